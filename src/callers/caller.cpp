@@ -76,9 +76,12 @@ QJsonObject Caller::toJson() const
 
 std::optional<Caller> Caller::fromJson(const QJsonObject &json)
 {
-    const QStringList textKeys{QStringLiteral("id"),          QStringLiteral("callerId"),
-                               QStringLiteral("name"),        QStringLiteral("phoneNumber"),
-                               QStringLiteral("audioFileName"), QStringLiteral("relationship")};
+    const QStringList textKeys{QStringLiteral("id"),
+                               QStringLiteral("callerId"),
+                               QStringLiteral("name"),
+                               QStringLiteral("phoneNumber"),
+                               QStringLiteral("audioFileName"),
+                               QStringLiteral("relationship")};
     for (const QString &key : textKeys) {
         if (!json.value(key).isString()) {
             return std::nullopt;

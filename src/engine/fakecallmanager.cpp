@@ -139,14 +139,13 @@ void FakeCallManager::cancelAllScheduledCalls()
 
 void FakeCallManager::startCallTimer(const QUuid &id, double delay)
 {
-    auto timer =
-        m_services.runLoop.scheduleTimer(delay, false, [self = QPointer(this), id] {
-            if (!self) {
-                return;
-            }
-            Log::line(QStringLiteral("⏰ Timer fired - triggering call"));
-            self->triggerCall(id);
-        });
+    auto timer = m_services.runLoop.scheduleTimer(delay, false, [self = QPointer(this), id] {
+        if (!self) {
+            return;
+        }
+        Log::line(QStringLiteral("⏰ Timer fired - triggering call"));
+        self->triggerCall(id);
+    });
     m_callTimers.insert(id, std::move(timer));
     Log::line(QStringLiteral("✅ Timer scheduled for %1s").arg(Log::number(delay)));
 }

@@ -53,8 +53,8 @@ void FakeCallManager::prepareAudio()
     m_audioPlayer->setNumberOfLoops(0);
     m_audioPlayer->setVolume(1.0f);
     m_audioPlayer->prepareToPlay();
-    Log::line(QStringLiteral("✅ Audio prepared: %1 (will auto-end after playback)")
-                  .arg(url.fileName()));
+    Log::line(
+        QStringLiteral("✅ Audio prepared: %1 (will auto-end after playback)").arg(url.fileName()));
 }
 
 void FakeCallManager::startAudio()

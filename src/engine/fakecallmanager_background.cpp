@@ -89,8 +89,8 @@ void FakeCallManager::startBackgroundTask()
         return;
     }
     Log::line(QStringLiteral("🔄 Starting background task with monitoring..."));
-    m_backgroundTaskID = m_services.application.beginBackgroundTask(
-        backgroundTaskName, [self = QPointer(this)] {
+    m_backgroundTaskID =
+        m_services.application.beginBackgroundTask(backgroundTaskName, [self = QPointer(this)] {
             if (self) {
                 self->handleBackgroundTaskExpiry();
             }
@@ -111,8 +111,8 @@ void FakeCallManager::startBackgroundTimeMonitor()
     if (m_backgroundTimeMonitor) {
         m_backgroundTimeMonitor->invalidate();
     }
-    m_backgroundTimeMonitor = m_services.runLoop.scheduleTimer(
-        backgroundMonitorInterval, true, [self = QPointer(this)] {
+    m_backgroundTimeMonitor =
+        m_services.runLoop.scheduleTimer(backgroundMonitorInterval, true, [self = QPointer(this)] {
             if (self) {
                 self->checkBackgroundTime();
             }

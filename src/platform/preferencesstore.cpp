@@ -140,7 +140,8 @@ void PreferencesStore::store(const QString &key, const QVariant &value)
             failure = QStringLiteral("cannot write %1").arg(m_settings->fileName());
             break;
         case QSettings::FormatError:
-            failure = QStringLiteral("%1 is not a valid preferences file").arg(m_settings->fileName());
+            failure =
+                QStringLiteral("%1 is not a valid preferences file").arg(m_settings->fileName());
             break;
         }
         m_lastError = failure;

@@ -42,7 +42,8 @@ void UserNotificationCenter::getAuthorizationStatus(
     m_runLoop.post([status = m_status, completion = std::move(completion)] { completion(status); });
 }
 
-void UserNotificationCenter::setNotificationCategories(const QList<NotificationCategory> &categories)
+void UserNotificationCenter::setNotificationCategories(
+    const QList<NotificationCategory> &categories)
 {
     m_categories = categories;
 }
@@ -146,8 +147,7 @@ void UserNotificationCenter::deliver(const QString &identifier)
     const DeliveredNotification notification{it->request, m_runLoop.now()};
     m_pending.erase(it);
     // Delivering again under the same identifier replaces the earlier one.
-    m_delivered.removeIf(
-                  [&](const auto &d) { return d.request.identifier == identifier; });
+    m_delivered.removeIf([&](const auto &d) { return d.request.identifier == identifier; });
     m_delivered.append(notification);
 
     if (!m_delegate) {
@@ -187,9 +187,8 @@ void UserNotificationCenter::present(const DeliveredNotification &notification, 
 void UserNotificationCenter::onActionInvoked(const QString &identifier,
                                              const QString &actionIdentifier)
 {
-    const auto it = std::find_if(m_delivered.cbegin(), m_delivered.cend(), [&](const auto &d) {
-        return d.request.identifier == identifier;
-    });
+    const auto it = std::find_if(m_delivered.cbegin(), m_delivered.cend(),
+                                 [&](const auto &d) { return d.request.identifier == identifier; });
     if (it == m_delivered.cend() || !m_delegate) {
         return;
     }
@@ -198,6 +197,5 @@ void UserNotificationCenter::onActionInvoked(const QString &identifier,
 
 void UserNotificationCenter::onClosed(const QString &identifier)
 {
-    m_delivered.removeIf(
-                  [&](const auto &d) { return d.request.identifier == identifier; });
+    m_delivered.removeIf([&](const auto &d) { return d.request.identifier == identifier; });
 }

@@ -41,10 +41,7 @@ public:
 
     void requestAuthorization(int options, std::function<void(bool granted)> completion);
     void getAuthorizationStatus(std::function<void(NotificationAuthorizationStatus)> completion);
-    [[nodiscard]] NotificationAuthorizationStatus authorizationStatus() const
-    {
-        return m_status;
-    }
+    [[nodiscard]] NotificationAuthorizationStatus authorizationStatus() const { return m_status; }
 
     void setDelegate(UserNotificationCenterDelegate *delegate) { m_delegate = delegate; }
     [[nodiscard]] UserNotificationCenterDelegate *delegate() const { return m_delegate; }

@@ -5,8 +5,8 @@ CalendarTrigger CalendarTrigger::matching(const QDateTime &moment)
     const QDateTime local = moment.toLocalTime();
     const QDate date = local.date();
     const QTime time = local.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(),
-            false};
+    return {date.year(),   date.month(),  date.day(), time.hour(),
+            time.minute(), time.second(), false};
 }
 
 QDateTime CalendarTrigger::fireDate() const

@@ -60,7 +60,8 @@ private Q_SLOTS:
     void printCatalogId()
     {
         if (qEnvironmentVariableIsSet("CALVENTO_PRINT_CATALOG_ID")) {
-            std::printf("catalog-id %s\n", qPrintable(Caller::defaultCallers().first().id.toString()));
+            std::printf("catalog-id %s\n",
+                        qPrintable(Caller::defaultCallers().first().id.toString()));
         }
     }
 
@@ -68,9 +69,9 @@ private Q_SLOTS:
     {
         const Caller mom = Caller::defaultCallers().first();
         // What a shortcut builds for the same caller.
-        const Caller fromShortcut{QUuid::createUuid(), mom.callerId, mom.name, mom.phoneNumber,
-                                  mom.audioFileName, mom.relationship, std::nullopt,
-                                  std::nullopt, false, std::nullopt};
+        const Caller fromShortcut{
+            QUuid::createUuid(), mom.callerId, mom.name,     mom.phoneNumber, mom.audioFileName,
+            mom.relationship,    std::nullopt, std::nullopt, false,           std::nullopt};
         QVERIFY(fromShortcut != mom);
 
         Caller copy = mom;

@@ -39,7 +39,8 @@ private Q_SLOTS:
 
     void uuidIsUpperCaseWithoutBraces()
     {
-        const QUuid id = QUuid::fromString(QStringLiteral("{e621e1f8-c36c-495a-93fc-0c247a3e6e5f}"));
+        const QUuid id =
+            QUuid::fromString(QStringLiteral("{e621e1f8-c36c-495a-93fc-0c247a3e6e5f}"));
         QCOMPARE(Log::uuid(id), QStringLiteral("E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
     }
 

@@ -11,12 +11,12 @@ private Q_SLOTS:
     {
         NotificationBus bus;
         QStringList seen;
-        bus.subscribe(QStringLiteral("A"), nullptr, [&](const QString &name, const QVariantMap &info) {
-            seen << name + QLatin1Char(' ') + info.value(QStringLiteral("index")).toString();
-        });
-        bus.subscribe(QStringLiteral("B"), nullptr, [&](const QString &, const QVariantMap &) {
-            seen << QStringLiteral("B");
-        });
+        bus.subscribe(
+            QStringLiteral("A"), nullptr, [&](const QString &name, const QVariantMap &info) {
+                seen << name + QLatin1Char(' ') + info.value(QStringLiteral("index")).toString();
+            });
+        bus.subscribe(QStringLiteral("B"), nullptr,
+                      [&](const QString &, const QVariantMap &) { seen << QStringLiteral("B"); });
         bus.subscribe(QStringLiteral("A"), nullptr, [&](const QString &, const QVariantMap &) {
             seen << QStringLiteral("second A");
         });
@@ -50,9 +50,10 @@ private Q_SLOTS:
             seen << QStringLiteral("first");
             bus.unsubscribe(second);
         });
-        second = bus.subscribe(QStringLiteral("A"), nullptr, [&](const QString &, const QVariantMap &) {
-            seen << QStringLiteral("second");
-        });
+        second =
+            bus.subscribe(QStringLiteral("A"), nullptr, [&](const QString &, const QVariantMap &) {
+                seen << QStringLiteral("second");
+            });
         bus.post(QStringLiteral("A"));
         QCOMPARE(seen, QStringList{QStringLiteral("first")});
     }

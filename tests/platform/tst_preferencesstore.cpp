@@ -39,7 +39,8 @@ private Q_SLOTS:
 
     void valuesSurviveARestart()
     {
-        const QByteArray json = QByteArrayLiteral("{\"0\":\"Maman\",\"3\":\"L\xc3\xa9" "a, \\\"boss\\\" = [x]\"}");
+        const QByteArray json = QByteArrayLiteral("{\"0\":\"Maman\",\"3\":\"L\xc3\xa9"
+                                                  "a, \\\"boss\\\" = [x]\"}");
         {
             PreferencesStore store(path());
             store.setBoolean(QStringLiteral("isStealthModeEnabled"), true);
@@ -140,7 +141,8 @@ private Q_SLOTS:
         store.setBoolean(QStringLiteral("isStealthModeEnabled"), true);
         QVERIFY(!store.lastError().isEmpty());
         QCOMPARE(log.lines().size(), 1);
-        QVERIFY(log.lines().constFirst().startsWith(QStringLiteral("❌ Failed to save preferences: ")));
+        QVERIFY(
+            log.lines().constFirst().startsWith(QStringLiteral("❌ Failed to save preferences: ")));
         // Still readable for the rest of this run.
         QCOMPARE(store.boolean(QStringLiteral("isStealthModeEnabled")), true);
     }

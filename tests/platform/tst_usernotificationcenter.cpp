@@ -118,8 +118,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("denied");
         QTest::addColumn<QString>("error");
         const CalendarTrigger valid{2026, 12, 13, 0, 0, 0, false};
-        QTest::newRow("no identifier") << QString() << valid << false
-                                       << QStringLiteral("A notification request needs an identifier");
+        QTest::newRow("no identifier")
+            << QString() << valid << false
+            << QStringLiteral("A notification request needs an identifier");
         QTest::newRow("impossible date")
             << QStringLiteral("x") << CalendarTrigger{2026, 2, 30, 10, 0, 0, false} << false
             << QStringLiteral("Invalid calendar trigger 2026-2-30 10:0:0");
@@ -138,7 +139,8 @@ private Q_SLOTS:
             f.center.requestAuthorization(7, {});
         }
         std::optional<QString> answer;
-        f.center.add({identifier, {}, trigger}, [&](const std::optional<QString> &e) { answer = e; });
+        f.center.add({identifier, {}, trigger},
+                     [&](const std::optional<QString> &e) { answer = e; });
         f.loop.runPending();
         QCOMPARE(answer, std::optional<QString>(error));
         QVERIFY(f.pending().isEmpty());

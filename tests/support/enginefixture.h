@@ -19,18 +19,17 @@
 struct EngineFixture {
     EngineFixture()
     {
-        bundle.resources = {QStringLiteral("conversation_mom.mp3"),
-                            QStringLiteral("conversation_doctor.mp3"),
-                            QStringLiteral("conversation_work.mp3"),
-                            QStringLiteral("conversation_emergency.mp3")};
+        bundle.resources = {
+            QStringLiteral("conversation_mom.mp3"), QStringLiteral("conversation_doctor.mp3"),
+            QStringLiteral("conversation_work.mp3"), QStringLiteral("conversation_emergency.mp3")};
     }
 
     FakeCallManager &engine()
     {
         if (!m_engine) {
-            m_engine = std::make_unique<FakeCallManager>(FakeCallManager::Services{
-                runLoop, application, center, bus, provider, controller, audioSession,
-                players, haptics, bundle, fileAccess});
+            m_engine = std::make_unique<FakeCallManager>(
+                FakeCallManager::Services{runLoop, application, center, bus, provider, controller,
+                                          audioSession, players, haptics, bundle, fileAccess});
         }
         return *m_engine;
     }

@@ -78,6 +78,9 @@ std::shared_ptr<RunLoopTimer> ManualRunLoop::scheduleTimer(double seconds, bool 
     entry->timer = state;
     entry->isTimer = true;
     insert(entry);
+    if (onTimerArmed) {
+        onTimerArmed(seconds, repeats);
+    }
     return std::make_shared<Timer>(state);
 }
 
@@ -100,12 +103,10 @@ void ManualRunLoop::advance(double seconds)
     const std::int64_t target = m_nowMs + toMilliseconds(seconds);
     for (;;) {
         std::erase_if(m_entries, [](const auto &entry) { return !entry->alive(); });
-        const auto next = std::min_element(m_entries.begin(), m_entries.end(),
-                                           [](const auto &a, const auto &b) {
-                                               return a->dueMs != b->dueMs
-                                                          ? a->dueMs < b->dueMs
-                                                          : a->sequence < b->sequence;
-                                           });
+        const auto next =
+            std::min_element(m_entries.begin(), m_entries.end(), [](const auto &a, const auto &b) {
+                return a->dueMs != b->dueMs ? a->dueMs < b->dueMs : a->sequence < b->sequence;
+            });
         if (next == m_entries.end() || (*next)->dueMs > target) {
             break;
         }

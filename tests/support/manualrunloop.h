@@ -29,6 +29,9 @@ public:
     // Runs what is due now (posted work included) without moving the clock.
     void runPending() { advance(0.0); }
 
+    // Called as each timer is armed, before `scheduleTimer` returns.
+    std::function<void(double seconds, bool repeats)> onTimerArmed;
+
     // Number of live timers and posted works still waiting.
     [[nodiscard]] int scheduledCount() const;
     // Seconds from now to the next due item, or a negative number when nothing waits.

@@ -15,7 +15,7 @@ int toMilliseconds(double seconds)
     // QTimer takes an int of milliseconds: longer waits are clamped (about 24 days).
     const double ms = std::ceil(seconds * 1000.0);
     return ms >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                          : static_cast<int>(ms);
+                                                         : static_cast<int>(ms);
 }
 
 class QtTimer final : public RunLoopTimer
