@@ -1,0 +1,38 @@
+#include "triggerfakecallintent.h"
+
+#include "appintenthandler.h"
+
+QList<IntentParameter> TriggerFakeCallIntent::parameters()
+{
+    const TriggerFakeCallIntent defaults;
+    QStringList contacts;
+    for (const ContactOption option : ContactOption::allCases()) {
+        contacts.append(option.rawValue());
+    }
+    QStringList delays;
+    for (const DelayOption option : DelayOption::allCases()) {
+        delays.append(option.rawValue());
+    }
+    return {
+        {QStringLiteral("contact"), QStringLiteral("Contact"), ContactOption::typeDisplayName,
+         defaults.contact.rawValue(), contacts},
+        {QStringLiteral("delay"), QStringLiteral("Delay"), DelayOption::typeDisplayName,
+         defaults.delay.rawValue(), delays},
+    };
+}
+
+std::optional<IntentError> TriggerFakeCallIntent::perform() const
+{
+    AppIntentHandler *handler = AppIntentHandler::shared();
+    // Only reachable before start-up has installed the handler: say so rather than crash.
+    if (!handler) {
+        return IntentError::callFailed;
+    }
+    return perform(*handler);
+}
+
+std::optional<IntentError> TriggerFakeCallIntent::perform(AppIntentHandler &handler) const
+{
+    handler.triggerFakeCall(contact, delay);
+    return std::nullopt;
+}
