@@ -1,0 +1,100 @@
+#include "mediaaudioplayer.h"
+
+#include "callaudioroute.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+
+MediaAudioPlayer::MediaAudioPlayer(const QUrl &url, CallAudioRoute *route, QObject *parent)
+    : QObject(parent)
+    , m_url(url)
+    , m_route(route)
+    , m_player(new QMediaPlayer(this))
+    , m_output(new QAudioOutput(this))
+{
+    m_player->setAudioOutput(m_output);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+            &MediaAudioPlayer::onMediaStatusChanged);
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &MediaAudioPlayer::onError);
+    if (m_route) {
+        connect(m_route, &CallAudioRoute::changed, this, &MediaAudioPlayer::applyVolume);
+    }
+    applyVolume();
+    m_player->setSource(m_url);
+}
+
+MediaAudioPlayer::~MediaAudioPlayer()
+{
+    // No callback may reach a delegate that is letting go of this player.
+    m_delegate = nullptr;
+    m_player->disconnect(this);
+    m_player->stop();
+}
+
+void MediaAudioPlayer::setNumberOfLoops(int loops)
+{
+    m_player->setLoops(loops < 0 ? QMediaPlayer::Infinite : loops + 1);
+}
+
+void MediaAudioPlayer::setVolume(float volume)
+{
+    m_volume = std::clamp(volume, 0.0f, 1.0f);
+    applyVolume();
+}
+
+void MediaAudioPlayer::applyVolume()
+{
+    m_output->setVolume(m_volume * (m_route ? m_route->gain() : 1.0f));
+}
+
+bool MediaAudioPlayer::prepareToPlay()
+{
+    // The source was set at creation; FFmpeg opens it in the background.
+    return m_player->error() == QMediaPlayer::NoError;
+}
+
+bool MediaAudioPlayer::play()
+{
+    if (m_player->error() != QMediaPlayer::NoError) {
+        return false;
+    }
+    m_isStopped = false;
+    m_hasReportedEnd = false;
+    m_player->play();
+    return true;
+}
+
+void MediaAudioPlayer::stop()
+{
+    m_isStopped = true;
+    m_player->stop();
+}
+
+bool MediaAudioPlayer::isPlaying() const
+{
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+void MediaAudioPlayer::onMediaStatusChanged()
+{
+    if (m_player->mediaStatus() != QMediaPlayer::EndOfMedia || m_isStopped || m_hasReportedEnd) {
+        return;
+    }
+    m_hasReportedEnd = true;
+    if (m_delegate) {
+        m_delegate->audioPlayerDidFinishPlaying(this, true);
+    }
+}
+
+void MediaAudioPlayer::onError()
+{
+    if (m_isStopped || m_hasReportedEnd) {
+        return;
+    }
+    m_hasReportedEnd = true;
+    if (m_delegate) {
+        const QString text = m_player->errorString();
+        m_delegate->audioPlayerDecodeErrorDidOccur(
+            this, text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+    }
+}

@@ -1,0 +1,37 @@
+#include "mediaaudioplayerfactory.h"
+
+#include "mediaaudioplayer.h"
+
+#include <QAudioDevice>
+#include <QFileInfo>
+#include <QMediaDevices>
+
+MediaAudioPlayerFactory::MediaAudioPlayerFactory(CallAudioRoute *route)
+    : m_route(route)
+{
+}
+
+std::unique_ptr<AudioPlayer> MediaAudioPlayerFactory::createPlayer(const QUrl &url, QString *error)
+{
+    const auto fail = [error](const QString &reason) {
+        if (error) {
+            *error = reason;
+        }
+        return std::unique_ptr<AudioPlayer>();
+    };
+    if (!url.isLocalFile()) {
+        return fail(QStringLiteral("Not a local file: %1").arg(url.toDisplayString()));
+    }
+    const QFileInfo file(url.toLocalFile());
+    if (!file.exists()) {
+        return fail(QStringLiteral("The file “%1” doesn’t exist.").arg(file.fileName()));
+    }
+    if (!file.isFile() || !file.isReadable()) {
+        return fail(QStringLiteral("The file “%1” couldn’t be opened.").arg(file.fileName()));
+    }
+    // Debian's Qt 6.4 crashes in its audio render thread when no sound server answers.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        return fail(QStringLiteral("No audio output device is available."));
+    }
+    return std::make_unique<MediaAudioPlayer>(url, m_route);
+}

@@ -1,0 +1,42 @@
+#include "ringtone.h"
+
+#include "platform/log.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+
+RingTone::RingTone(QObject *parent)
+    : QObject(parent)
+{
+}
+
+RingTone::~RingTone() = default;
+
+void RingTone::start()
+{
+    m_isRinging = true;
+    // Qt's audio output crashes in its render thread without a sound server: do not even try.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        if (!m_reportedSilence) {
+            m_reportedSilence = true;
+            Log::line(QStringLiteral("⚠️ No audio output device: the call rings silently"));
+        }
+        return;
+    }
+    if (!m_effect) {
+        m_effect = new QSoundEffect(this);
+        m_effect->setSource(source);
+        m_effect->setLoopCount(QSoundEffect::Infinite);
+        m_effect->setVolume(1.0f);
+    }
+    m_effect->play();
+}
+
+void RingTone::stop()
+{
+    m_isRinging = false;
+    if (m_effect) {
+        m_effect->stop();
+    }
+}

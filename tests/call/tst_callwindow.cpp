@@ -1,0 +1,489 @@
+// The incoming-call window driven as a user would: clicks and keys on the real QML window
+// (offscreen), with the provider on a virtual clock and a delegate that records every callback.
+#include "manualrunloop.h"
+
+#include "platform/linux/call/callaudioroute.h"
+#include "platform/linux/call/callscreen.h"
+#include "platform/linux/call/linuxcallprovider.h"
+#include "platform/linux/call/recentcalls.h"
+#include "platform/linux/call/ringtone.h"
+#include "platform/log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString momNumber = QStringLiteral("+33612345678");
+
+// Answers every action as the engine would, unless told to refuse answers.
+class RecordingDelegate final : public CallProviderDelegate
+{
+public:
+    void providerDidReset() override { events << QStringLiteral("reset"); }
+    void performAnswerCallAction(const CallAction &action) override
+    {
+        events << QStringLiteral("answer");
+        ids << action.callUUID();
+        failAnswers ? action.fail() : action.fulfill();
+    }
+    void performEndCallAction(const CallAction &action) override
+    {
+        events << QStringLiteral("end");
+        ids << action.callUUID();
+        action.fulfill();
+    }
+    void performSetHeldCallAction(const CallAction &action) override
+    {
+        events << (action.flag() ? QStringLiteral("held") : QStringLiteral("unheld"));
+        ids << action.callUUID();
+        action.fulfill();
+    }
+    void performSetMutedCallAction(const CallAction &action) override
+    {
+        events << (action.flag() ? QStringLiteral("mute on") : QStringLiteral("mute off"));
+        action.fulfill();
+    }
+    void didActivateAudioSession() override { events << QStringLiteral("activate"); }
+    void didDeactivateAudioSession() override { events << QStringLiteral("deactivate"); }
+
+    QStringList events;
+    QList<QUuid> ids;
+    bool failAnswers = false;
+};
+
+struct Fixture {
+    Fixture() { provider.setDelegate(&delegate); }
+
+    QUuid report(const QString &name = QStringLiteral("Mom"), const QString &number = momNumber)
+    {
+        const QUuid id = QUuid::createUuid();
+        CallUpdate update;
+        update.remoteHandle = CallHandle{CallHandle::Type::PhoneNumber, number};
+        update.localizedCallerName = name;
+        provider.reportNewIncomingCall(id, update, [this](std::optional<QString> error) {
+            reportResults << error.value_or(QStringLiteral("ok"));
+        });
+        runLoop.runPending();
+        return id;
+    }
+
+    QQuickItem *item(const char *name) const
+    {
+        if (!provider.window()) {
+            return nullptr;
+        }
+        return provider.window()->findChild<QQuickItem *>(QLatin1String(name));
+    }
+
+    QString text(const char *name) const
+    {
+        QQuickItem *found = item(name);
+        return found ? found->property("text").toString() : QStringLiteral("<missing>");
+    }
+
+    void click(const char *name)
+    {
+        QQuickItem *button = item(name);
+        QVERIFY2(button && button->isVisible(), name);
+        const QPointF centre =
+            button->mapToScene(QPointF(button->width() / 2, button->width() / 2));
+        QTest::mouseClick(provider.window(), Qt::LeftButton, {}, centre.toPoint());
+        runLoop.runPending();
+    }
+
+    QTemporaryDir folder;
+    LogCapture log;
+    ManualRunLoop runLoop;
+    CallAudioRoute route;
+    RingTone ringTone;
+    RecentCalls recentCalls{folder.filePath(QStringLiteral("recent-calls.json"))};
+    LinuxCallProvider provider{runLoop, route, ringTone, recentCalls};
+    RecordingDelegate delegate;
+    QStringList reportResults;
+};
+
+} // namespace
+
+class TestCallWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ringingShowsTheCaller_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("shownNumber");
+        QTest::addColumn<bool>("numberLineVisible");
+        QTest::addColumn<QString>("initial");
+
+        QTest::newRow("built-in caller")
+            << QStringLiteral("Mom") << momNumber << QStringLiteral("Mom")
+            << QStringLiteral("+33 6 12 34 56 78") << true << QStringLiteral("M");
+        QTest::newRow("renamed caller")
+            << QStringLiteral("élodie") << QStringLiteral("+33145678900")
+            << QStringLiteral("élodie") << QStringLiteral("+33 1 45 67 89 00") << true
+            << QStringLiteral("É");
+        QTest::newRow("no name: the number stands alone")
+            << QString() << QStringLiteral("+15551234567") << QStringLiteral("+1 555 123 4567")
+            << QStringLiteral("+1 555 123 4567") << false << QStringLiteral("+");
+    }
+
+    void ringingShowsTheCaller()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        Fixture f;
+        f.report(name, number);
+
+        QCOMPARE(f.reportResults, QStringList{QStringLiteral("ok")});
+        QQuickWindow *window = f.provider.window();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(f.text("statusLine"), QStringLiteral("Incoming call"));
+        QTEST(f.text("callerName"), "shownName");
+        QTEST(f.text("callerNumber"), "shownNumber");
+        QTEST(f.item("callerNumber")->isVisible(), "numberLineVisible");
+        QTEST(f.provider.screen()->initial(), "initial");
+        QVERIFY(f.ringTone.isRinging());
+        for (const char *button :
+             {"answerButton", "declineButton", "remindButton", "messageButton"}) {
+            QVERIFY2(f.item(button)->isVisible(), button);
+        }
+        QVERIFY(!f.item("endButton")->isVisible());
+        QCOMPARE(f.delegate.events, QStringList());
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        Fixture f;
+        f.report();
+        const QStringList expected{QStringLiteral("Remind Me"), QStringLiteral("Message"),
+                                   QStringLiteral("Decline"),   QStringLiteral("Answer"),
+                                   QStringLiteral("Mute"),      QStringLiteral("Speaker"),
+                                   QStringLiteral("Keypad"),    QStringLiteral("End")};
+        QStringList names;
+        for (const char *button : {"remindButton", "messageButton", "declineButton", "answerButton",
+                                   "muteButton", "speakerButton", "keypadButton", "endButton"}) {
+            QVERIFY2(f.item(button), button);
+            QObject *attached = nullptr;
+            for (QObject *child : f.item(button)->children()) {
+                if (QByteArray(child->metaObject()->className()).contains("Accessible")) {
+                    attached = child;
+                }
+            }
+            QVERIFY2(attached, button);
+            names << attached->property("name").toString();
+        }
+        QCOMPARE(names, expected);
+    }
+
+    void answeredCallControlsReachTheDelegateInOrder()
+    {
+        Fixture f;
+        const QUuid id = f.report();
+        QVERIFY(QTest::qWaitForWindowExposed(f.provider.window()));
+
+        f.click("answerButton");
+        QCOMPARE(f.delegate.events,
+                 QStringList({QStringLiteral("answer"), QStringLiteral("activate")}));
+        QCOMPARE(f.delegate.ids.value(0), id);
+        QVERIFY(!f.ringTone.isRinging());
+        QCOMPARE(f.text("statusLine"), QStringLiteral("00:00"));
+        QVERIFY(f.item("endButton")->isVisible());
+        QVERIFY(!f.item("answerButton")->isVisible());
+        QVERIFY(!f.item("keypadButton")->isEnabled());
+
+        f.runLoop.advance(65.0);
+        QCOMPARE(f.text("statusLine"), QStringLiteral("01:05"));
+
+        f.click("muteButton");
+        QVERIFY(f.provider.screen()->isMuted());
+        f.click("muteButton");
+        QVERIFY(!f.provider.screen()->isMuted());
+
+        const bool speaker = f.route.isSpeakerOn();
+        f.click("speakerButton");
+        QCOMPARE(f.route.isSpeakerOn(), !speaker);
+        QCOMPARE(f.route.gain(),
+                 speaker ? CallAudioRoute::earpieceGain : CallAudioRoute::speakerGain);
+
+        f.click("endButton");
+        QCOMPARE(f.delegate.events,
+                 QStringList({QStringLiteral("answer"), QStringLiteral("activate"),
+                              QStringLiteral("mute on"), QStringLiteral("mute off"),
+                              QStringLiteral("end"), QStringLiteral("deactivate")}));
+        QCOMPARE(f.text("statusLine"), QStringLiteral("Call ended"));
+        QVERIFY(f.provider.window()->isVisible());
+        f.runLoop.advance(LinuxCallProvider::closeDelay);
+        QVERIFY(!f.provider.window()->isVisible());
+
+        const auto entries = f.recentCalls.entries();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0].name, QStringLiteral("Mom"));
+        QCOMPARE(entries[0].number, momNumber);
+        QVERIFY(entries[0].answered);
+        QCOMPARE(entries[0].durationSeconds, 65);
+    }
+
+    void ringingActions_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("events");
+
+        const QStringList end{QStringLiteral("end")};
+        const QStringList held{QStringLiteral("held")};
+        QTest::newRow("Decline") << QStringLiteral("declineButton") << 0 << end;
+        QTest::newRow("Remind Me") << QStringLiteral("remindButton") << 0 << held;
+        QTest::newRow("Message") << QStringLiteral("messageButton") << 0 << held;
+        QTest::newRow("Escape declines") << QString() << int(Qt::Key_Escape) << end;
+        QTest::newRow("Enter answers")
+            << QString() << int(Qt::Key_Return)
+            << QStringList({QStringLiteral("answer"), QStringLiteral("activate")});
+    }
+
+    void ringingActions()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        Fixture f;
+        const QUuid id = f.report();
+        QQuickWindow *window = f.provider.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        if (!button.isEmpty()) {
+            f.click(button.toLatin1().constData());
+        } else {
+            window->requestActivate();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window, Qt::Key(key));
+            f.runLoop.runPending();
+        }
+        QTEST(f.delegate.events, "events");
+        QCOMPARE(f.delegate.ids.value(0), id);
+    }
+
+    void closingTheWindowDeclines()
+    {
+        Fixture f;
+        f.report();
+        QVERIFY(QTest::qWaitForWindowExposed(f.provider.window()));
+        f.provider.window()->close();
+        f.runLoop.runPending();
+        QCOMPARE(f.delegate.events, QStringList{QStringLiteral("end")});
+    }
+
+    void unansweredCallGivesUpAfterItsTimeout()
+    {
+        Fixture f;
+        f.report(QStringLiteral("Office"), QStringLiteral("+33198765432"));
+        f.runLoop.advance(LinuxCallProvider::unansweredTimeout - 0.1);
+        QCOMPARE(f.delegate.events, QStringList());
+        QVERIFY(f.ringTone.isRinging());
+
+        f.runLoop.advance(0.1);
+        QCOMPARE(f.delegate.events, QStringList{QStringLiteral("end")});
+        QVERIFY(!f.ringTone.isRinging());
+        const auto entries = f.recentCalls.entries();
+        QCOMPARE(entries.size(), 1);
+        QVERIFY(!entries[0].answered);
+        QCOMPARE(entries[0].durationSeconds, 0);
+    }
+
+    void endTransactionEndsTheShownCallOnly()
+    {
+        Fixture f;
+        const QUuid id = f.report();
+        f.click("answerButton");
+        f.delegate.events.clear();
+
+        std::optional<QString> unknownResult = QStringLiteral("not called");
+        f.provider.requestTransaction(CallTransaction{{EndCallAction{QUuid::createUuid()}}},
+                                      [&](std::optional<QString> error) { unknownResult = error; });
+        f.runLoop.runPending();
+        QVERIFY(unknownResult.has_value() && unknownResult->startsWith(QStringLiteral("No call")));
+        QCOMPARE(f.delegate.events, QStringList());
+
+        std::optional<QString> result = QStringLiteral("not called");
+        f.provider.requestTransaction(CallTransaction{{EndCallAction{id}}},
+                                      [&](std::optional<QString> error) { result = error; });
+        f.runLoop.runPending();
+        QCOMPARE(result, std::nullopt);
+        QCOMPARE(f.delegate.events,
+                 QStringList({QStringLiteral("end"), QStringLiteral("deactivate")}));
+    }
+
+    void refusedAnswerEndsTheScreenWithoutAudio()
+    {
+        Fixture f;
+        f.delegate.failAnswers = true;
+        f.report();
+        f.click("answerButton");
+        QCOMPARE(f.delegate.events, QStringList{QStringLiteral("answer")});
+        QCOMPARE(f.provider.screen()->phase(), CallScreen::Phase::Ended);
+    }
+
+    void newReportReplacesTheCallOnScreen()
+    {
+        Fixture f;
+        f.report(QStringLiteral("Mom"));
+        f.report(QStringLiteral("Dr. Martin"), QStringLiteral("+33145678900"));
+        QCOMPARE(f.text("callerName"), QStringLiteral("Dr. Martin"));
+        QCOMPARE(f.provider.screen()->phase(), CallScreen::Phase::Ringing);
+        f.runLoop.advance(LinuxCallProvider::closeDelay);
+        QVERIFY(f.provider.window()->isVisible());
+        QCOMPARE(f.recentCalls.entries().size(), 1);
+    }
+
+    void phoneNumbersAreFormattedForReading_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("French mobile") << momNumber << QStringLiteral("+33 6 12 34 56 78");
+        QTest::newRow("French national")
+            << QStringLiteral("0145678900") << QStringLiteral("01 45 67 89 00");
+        QTest::newRow("already spaced")
+            << QStringLiteral("+33 6 11 22 33 44") << QStringLiteral("+33 6 11 22 33 44");
+        QTest::newRow("North America")
+            << QStringLiteral("+1 (555) 123-4567") << QStringLiteral("+1 555 123 4567");
+        QTest::newRow("other country kept")
+            << QStringLiteral("+4930123456") << QStringLiteral("+4930123456");
+        QTest::newRow("not a number kept")
+            << QStringLiteral("sip:mom@example.org") << QStringLiteral("sip:mom@example.org");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void phoneNumbersAreFormattedForReading()
+    {
+        QFETCH(QString, number);
+        QTEST(CallScreen::formatPhoneNumber(number), "expected");
+    }
+
+    void durationsAreFormattedLikeAPhone_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("start") << qint64(0) << QStringLiteral("00:00");
+        QTest::newRow("under a minute") << qint64(59) << QStringLiteral("00:59");
+        QTest::newRow("minutes") << qint64(754) << QStringLiteral("12:34");
+        QTest::newRow("last before an hour") << qint64(3599) << QStringLiteral("59:59");
+        QTest::newRow("an hour") << qint64(3600) << QStringLiteral("1:00:00");
+        QTest::newRow("hours") << qint64(37230) << QStringLiteral("10:20:30");
+        QTest::newRow("clock went back") << qint64(-5) << QStringLiteral("00:00");
+    }
+
+    void durationsAreFormattedLikeAPhone()
+    {
+        QFETCH(qint64, seconds);
+        QTEST(CallScreen::formatDuration(seconds), "expected");
+    }
+
+    void recentCallsSurviveABadFile_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("missing") << QByteArray() << 0;
+        QTest::newRow("garbage") << QByteArray("\x00\xff{not json", 11) << 0;
+        QTest::newRow("object, not list") << QByteArray(R"({"time": 1})") << 0;
+        QTest::newRow("one good entry")
+            << QByteArray(R"([{"time":"2026-12-12T10:00:00Z","name":"Mom","number":"+336",)"
+                          R"("result":"missed","duration":0}])")
+            << 1;
+    }
+
+    void recentCallsSurviveABadFile()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, kept);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("calls/recent-calls.json"));
+        if (!contents.isEmpty()) {
+            QDir().mkpath(folder.filePath(QStringLiteral("calls")));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        LogCapture log;
+        RecentCalls calls(path);
+        RecentCalls::Entry entry{QDateTime(QDate(2026, 12, 13), QTime(8, 30), Qt::UTC),
+                                 QStringLiteral("Office"), QStringLiteral("+33198765432"), true,
+                                 31};
+        QVERIFY(calls.append(entry));
+        const auto entries = calls.entries();
+        QCOMPARE(entries.size(), kept + 1);
+        QCOMPARE(entries.last(), entry);
+    }
+
+    void recentCallsKeepOnlyTheNewest()
+    {
+        QTemporaryDir folder;
+        RecentCalls calls(folder.filePath(QStringLiteral("recent-calls.json")));
+        const QDateTime start(QDate(2026, 12, 13), QTime(8, 0), Qt::UTC);
+        for (int i = 0; i < RecentCalls::maximumEntries + 3; ++i) {
+            calls.append({start.addSecs(i), QStringLiteral("Mom"), momNumber, false, 0});
+        }
+        const auto entries = calls.entries();
+        QCOMPARE(entries.size(), RecentCalls::maximumEntries);
+        QCOMPARE(entries.first().time, start.addSecs(3));
+    }
+
+    // Not a check: pictures of the window for a person to look at, when asked for.
+    void screenshots_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("CALVENTO_SHOTS_DIR");
+        if (folder.isEmpty()) {
+            QSKIP("set CALVENTO_SHOTS_DIR to save pictures of the call window");
+        }
+        QFETCH(bool, dark);
+        const QPalette previous = QGuiApplication::palette();
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+            palette.setColor(QPalette::WindowText, Qt::white);
+            QGuiApplication::setPalette(palette);
+        }
+        QDir().mkpath(folder);
+        const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png");
+        Fixture f;
+        f.report(QStringLiteral("Mom"));
+        QVERIFY(QTest::qWaitForWindowExposed(f.provider.window()));
+        QTest::qWait(300);
+        QVERIFY(
+            f.provider.window()->grabWindow().save(folder + QStringLiteral("/ringing") + suffix));
+        f.click("answerButton");
+        f.runLoop.advance(83.0);
+        QTest::qWait(400);
+        QVERIFY(
+            f.provider.window()->grabWindow().save(folder + QStringLiteral("/in-call") + suffix));
+        QGuiApplication::setPalette(previous);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The offscreen platform has no GPU context to render with.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Calvento"));
+    TestCallWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_callwindow.moc"
