@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+class ApplicationRequestHandler;
+
+// org.freedesktop.Application on the session bus, so that the desktop, links and the command
+// line reach the one running app. Requests are checked here, before any reaches the app.
+class ApplicationService : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+public:
+    static inline const QString serviceName = QStringLiteral("com.calvento.Calvento");
+    static inline const QString objectPath = QStringLiteral("/com/calvento/Calvento");
+    static inline const QString interfaceName = QStringLiteral("org.freedesktop.Application");
+
+    static inline const QString triggerAction = QStringLiteral("trigger-fake-call");
+    static inline const QString emergencyAction = QStringLiteral("immediate-emergency-call");
+    static inline const QString cancelAction = QStringLiteral("cancel-scheduled-call");
+
+    // Attaches the interface to `host`, which is then exported by `publish`.
+    ApplicationService(QObject *host, ApplicationRequestHandler &handler);
+
+    // Exports the host object and takes the app's name; false when another instance holds it
+    // (or there is no session bus), with the reason in `error`.
+    bool publish(const QDBusConnection &connection, QString *error);
+
+public Q_SLOTS:
+    void Activate(const QVariantMap &platformData);
+    void Open(const QStringList &uris, const QVariantMap &platformData,
+              const QDBusMessage &message);
+    void ActivateAction(const QString &actionName, const QVariantList &parameter,
+                        const QVariantMap &platformData, const QDBusMessage &message);
+
+private:
+    void refuse(const QDBusMessage &message, const QString &text);
+
+    ApplicationRequestHandler &m_handler;
+    QString m_connectionName;
+};
