@@ -76,14 +76,17 @@ std::variant<LaunchRequest, UsageError> parseTrigger(const QStringList &argument
 std::variant<LaunchRequest, UsageError> CommandLine::parse(const QStringList &arguments)
 {
     LaunchRequest request;
+    // Asking for help is never an error, wherever it stands.
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        request.kind = LaunchRequest::Kind::Help;
+        return request;
+    }
+    if (arguments.contains(QLatin1String("--version"))) {
+        request.kind = LaunchRequest::Kind::Version;
+        return request;
+    }
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            return LaunchRequest{LaunchRequest::Kind::Help};
-        }
-        if (argument == QLatin1String("--version")) {
-            return LaunchRequest{LaunchRequest::Kind::Version};
-        }
         if (argument == QLatin1String("--background")) {
             request.background = true;
             continue;

@@ -1,0 +1,190 @@
+#include "app/launcher/applicationclient.h"
+#include "app/launcher/applicationrequesthandler.h"
+#include "app/launcher/applicationservice.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QTest>
+
+namespace {
+
+class RecordingHandler final : public ApplicationRequestHandler
+{
+public:
+    void activate() override { requests << QStringLiteral("activate"); }
+    void open(const QList<QUrl> &urls) override
+    {
+        for (const QUrl &url : urls) {
+            requests << QStringLiteral("open ") + url.toString();
+        }
+    }
+    void triggerFakeCall(ContactOption contact, DelayOption delay) override
+    {
+        requests << QStringLiteral("trigger %1 %2").arg(contact.rawValue(), delay.rawValue());
+    }
+    void immediateEmergencyCall() override { requests << QStringLiteral("emergency"); }
+    void cancelScheduledCall() override { requests << QStringLiteral("cancel"); }
+    QStringList requests;
+};
+
+// The app's side on a connection of its own, so that requests really cross the bus.
+struct ServiceFixture {
+    QDBusConnection connection =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("app"));
+    QObject host;
+    RecordingHandler handler;
+    ApplicationService *service = new ApplicationService(&host, handler);
+    ApplicationClient client{QDBusConnection::sessionBus()};
+    ServiceFixture()
+    {
+        QString error;
+        published = service->publish(connection, &error);
+        if (!published) {
+            qWarning() << error;
+        }
+    }
+    ~ServiceFixture()
+    {
+        connection.unregisterObject(ApplicationService::objectPath);
+        connection.interface()->unregisterService(ApplicationService::serviceName);
+        QDBusConnection::disconnectFromBus(QStringLiteral("app"));
+    }
+    bool published = false;
+};
+
+QVariantMap options(const QString &contact, const QString &delay)
+{
+    QVariantMap map;
+    if (!contact.isNull()) {
+        map.insert(QStringLiteral("contact"), contact);
+    }
+    if (!delay.isNull()) {
+        map.insert(QStringLiteral("delay"), delay);
+    }
+    return map;
+}
+
+} // namespace
+
+class TestApplicationService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!QDBusConnection::sessionBus().isConnected()) {
+            QSKIP("no session bus: run under scripts/with-services");
+        }
+    }
+
+    void requestsReachTheHandler_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantList>("parameter");
+        QTest::addColumn<QString>("received");
+        QTest::newRow("activate") << QStringLiteral("Activate") << QVariantList{}
+                                  << QStringLiteral("activate");
+        QTest::newRow("open") << QStringLiteral("Open") << QVariantList{}
+                              << QStringLiteral("open calvento://emergency");
+        QTest::newRow("trigger, defaults") << ApplicationService::triggerAction << QVariantList{}
+                                           << QStringLiteral("trigger mom thirty");
+        QTest::newRow("trigger, empty options")
+            << ApplicationService::triggerAction << QVariantList{QVariantMap()}
+            << QStringLiteral("trigger mom thirty");
+        QTest::newRow("trigger, both")
+            << ApplicationService::triggerAction
+            << QVariantList{options(QStringLiteral("doctor"), QStringLiteral("immediate"))}
+            << QStringLiteral("trigger doctor immediate");
+        QTest::newRow("trigger, delay only")
+            << ApplicationService::triggerAction
+            << QVariantList{options(QString(), QStringLiteral("ten_minutes"))}
+            << QStringLiteral("trigger mom ten_minutes");
+        QTest::newRow("emergency")
+            << ApplicationService::emergencyAction << QVariantList{} << QStringLiteral("emergency");
+        QTest::newRow("cancel") << ApplicationService::cancelAction << QVariantList{}
+                                << QStringLiteral("cancel");
+    }
+    void requestsReachTheHandler()
+    {
+        QFETCH(QString, method);
+        QFETCH(QVariantList, parameter);
+        QFETCH(QString, received);
+        ServiceFixture f;
+        QVERIFY(f.published);
+        QVERIFY(f.client.isAppRunning());
+        std::optional<QString> error;
+        if (method == QLatin1String("Activate")) {
+            error = f.client.activate();
+        } else if (method == QLatin1String("Open")) {
+            error = f.client.open(QUrl(QStringLiteral("calvento://emergency")));
+        } else {
+            error = f.client.activateAction(method, parameter);
+        }
+        QCOMPARE(error, std::nullopt);
+        QCOMPARE(f.handler.requests, QStringList{received});
+    }
+
+    void badRequestsAreRefusedWithTheReason_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QVariantList>("parameter");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown contact")
+            << ApplicationService::triggerAction
+            << QVariantList{options(QStringLiteral("nobody"), QString())}
+            << QStringLiteral("unknown contact; use one of: mom, doctor, office, emergency");
+        QTest::newRow("delay as a number")
+            << ApplicationService::triggerAction
+            << QVariantList{QVariantMap{{QStringLiteral("delay"), 60}}}
+            << QStringLiteral("unknown delay; use one of: immediate, fifteen, thirty, "
+                              "one_minute, five_minutes, ten_minutes");
+        QTest::newRow("unknown option")
+            << ApplicationService::triggerAction
+            << QVariantList{QVariantMap{{QStringLiteral("volume"), QStringLiteral("loud")}}}
+            << QStringLiteral("unknown option \"volume\"; use contact and delay");
+        QTest::newRow("parameter not a map")
+            << ApplicationService::triggerAction << QVariantList{QStringLiteral("mom")}
+            << QStringLiteral("the parameter of trigger-fake-call is a{sv} with \"contact\" and "
+                              "\"delay\"");
+        QTest::newRow("parameter for cancel")
+            << ApplicationService::cancelAction << QVariantList{QVariantMap()}
+            << QStringLiteral("cancel-scheduled-call takes no parameter");
+        QTest::newRow("unknown action")
+            << QStringLiteral("ring-now") << QVariantList{}
+            << QStringLiteral("unknown action \"ring-now\"; the actions are trigger-fake-call, "
+                              "immediate-emergency-call and cancel-scheduled-call");
+    }
+    void badRequestsAreRefusedWithTheReason()
+    {
+        QFETCH(QString, action);
+        QFETCH(QVariantList, parameter);
+        QFETCH(QString, error);
+        ServiceFixture f;
+        QVERIFY(f.published);
+        QCOMPARE(f.client.activateAction(action, parameter), std::optional(error));
+        QVERIFY(f.handler.requests.isEmpty());
+    }
+
+    void aSecondInstanceCannotTakeTheName()
+    {
+        ServiceFixture first;
+        QVERIFY(first.published);
+        QObject host;
+        RecordingHandler handler;
+        auto *second = new ApplicationService(&host, handler);
+        QString error;
+        QVERIFY(!second->publish(QDBusConnection::sessionBus(), &error));
+        QCOMPARE(error, QStringLiteral("com.calvento.Calvento is already taken"));
+    }
+
+    void withoutAnAppTheClientSaysSo()
+    {
+        ApplicationClient client(QDBusConnection::sessionBus());
+        QVERIFY(!client.isAppRunning());
+        QVERIFY(client.activate().has_value());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApplicationService)
+#include "tst_applicationservice.moc"
