@@ -55,10 +55,13 @@ bool MediaAudioPlayer::prepareToPlay()
 
 bool MediaAudioPlayer::play()
 {
+    m_isStopped = false;
+    m_wantsPlayback = true;
     if (m_player->error() != QMediaPlayer::NoError) {
+        // Already known to be undecodable: report it as playback would, on the next turn.
+        QMetaObject::invokeMethod(this, &MediaAudioPlayer::onError, Qt::QueuedConnection);
         return false;
     }
-    m_isStopped = false;
     m_hasReportedEnd = false;
     m_player->play();
     return true;
@@ -67,6 +70,7 @@ bool MediaAudioPlayer::play()
 void MediaAudioPlayer::stop()
 {
     m_isStopped = true;
+    m_wantsPlayback = false;
     m_player->stop();
 }
 
@@ -77,6 +81,12 @@ bool MediaAudioPlayer::isPlaying() const
 
 void MediaAudioPlayer::onMediaStatusChanged()
 {
+    // FFmpeg may flag unreadable data without an error signal; the status shows it.
+    if (m_player->error() != QMediaPlayer::NoError ||
+        m_player->mediaStatus() == QMediaPlayer::InvalidMedia) {
+        onError();
+        return;
+    }
     if (m_player->mediaStatus() != QMediaPlayer::EndOfMedia || m_isStopped || m_hasReportedEnd) {
         return;
     }
@@ -88,12 +98,16 @@ void MediaAudioPlayer::onMediaStatusChanged()
 
 void MediaAudioPlayer::onError()
 {
-    if (m_isStopped || m_hasReportedEnd) {
+    // Before play the error only waits: a call must not end while it still rings.
+    if (!m_wantsPlayback || m_isStopped || m_hasReportedEnd) {
         return;
     }
     m_hasReportedEnd = true;
     if (m_delegate) {
-        const QString text = m_player->errorString();
+        QString text = m_player->errorString();
+        if (text.isEmpty() && m_player->error() != QMediaPlayer::NoError) {
+            text = QStringLiteral("The file could not be decoded.");
+        }
         m_delegate->audioPlayerDecodeErrorDidOccur(
             this, text.isEmpty() ? std::nullopt : std::optional<QString>(text));
     }

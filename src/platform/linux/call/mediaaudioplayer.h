@@ -40,5 +40,6 @@ private:
     AudioPlayerDelegate *m_delegate = nullptr;
     float m_volume = 1.0f;
     bool m_isStopped = false;
+    bool m_wantsPlayback = false;
     bool m_hasReportedEnd = false;
 };

@@ -1,0 +1,324 @@
+// Playback on the real media stack: QMediaPlayer on the FFmpeg backend into the test's
+// PulseAudio null sink, and the bundled recordings the engine looks up.
+#include "platform/linux/call/callaudioroute.h"
+#include "platform/linux/call/mediaaudioplayerfactory.h"
+#include "platform/linux/call/pulseaudiosession.h"
+#include "platform/linux/call/resourcebundle.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// seconds: the tone fixture lasts 0.4 s; generous for a loaded machine
+constexpr int playbackTimeoutMs = 15000;
+
+class RecordingPlayerDelegate final : public AudioPlayerDelegate
+{
+public:
+    void audioPlayerDidFinishPlaying(AudioPlayer *, bool successfully) override
+    {
+        events << (successfully ? QStringLiteral("finished") : QStringLiteral("cut short"));
+    }
+    void audioPlayerDecodeErrorDidOccur(AudioPlayer *, const std::optional<QString> &) override
+    {
+        events << QStringLiteral("decode error");
+    }
+    QStringList events;
+};
+
+bool hasAudioOutput()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(CALVENTO_CALL_TEST_DATA) + QLatin1Char('/') + name;
+}
+
+// A short mono 16-bit WAV of silence, written by hand so the test needs no encoder.
+QByteArray silentWav(int milliseconds)
+{
+    constexpr quint32 rate = 8000;
+    const quint32 samples = rate * quint32(milliseconds) / 1000;
+    const quint32 dataSize = samples * 2;
+    QByteArray wav;
+    const auto u32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i) {
+            wav.append(char((v >> (8 * i)) & 0xff));
+        }
+    };
+    const auto u16 = [&wav](quint16 v) {
+        wav.append(char(v & 0xff));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(36 + dataSize);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(dataSize);
+    wav.append(QByteArray(int(dataSize), '\0'));
+    return wav;
+}
+
+} // namespace
+
+class TestMediaAudioPlayer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_folder.isValid()); }
+
+    void playsToTheEndAndReportsIt_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("mp3") << fixture(QStringLiteral("tone.mp3"));
+        const QString wav = m_folder.filePath(QStringLiteral("silence.wav"));
+        QFile file(wav);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(silentWav(300));
+        }
+        QTest::newRow("wav") << wav;
+    }
+
+    void playsToTheEndAndReportsIt()
+    {
+        if (!hasAudioOutput()) {
+            QSKIP("no audio server: run under scripts/with-services");
+        }
+        QFETCH(QString, path);
+        MediaAudioPlayerFactory factory;
+        QString error;
+        auto player = factory.createPlayer(QUrl::fromLocalFile(path), &error);
+        QVERIFY2(player, qPrintable(error));
+        RecordingPlayerDelegate delegate;
+        player->setDelegate(&delegate);
+        player->setNumberOfLoops(0);
+        player->setVolume(1.0f);
+        QVERIFY(player->prepareToPlay());
+        QVERIFY(player->play());
+        QTRY_COMPARE_WITH_TIMEOUT(delegate.events, QStringList{QStringLiteral("finished")},
+                                  playbackTimeoutMs);
+        QVERIFY(!player->isPlaying());
+    }
+
+    void stoppedPlayerReportsNothing()
+    {
+        if (!hasAudioOutput()) {
+            QSKIP("no audio server: run under scripts/with-services");
+        }
+        MediaAudioPlayerFactory factory;
+        QString error;
+        auto player =
+            factory.createPlayer(QUrl::fromLocalFile(fixture(QStringLiteral("tone.mp3"))), &error);
+        QVERIFY(player);
+        RecordingPlayerDelegate delegate;
+        player->setDelegate(&delegate);
+        player->play();
+        QTRY_VERIFY(player->isPlaying());
+        player->stop();
+        QTest::qWait(800);
+        QCOMPARE(delegate.events, QStringList());
+    }
+
+    void unplayableFilesFailAtOnce_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("reasonStart");
+        QTest::newRow("missing") << QUrl::fromLocalFile(
+                                        m_folder.filePath(QStringLiteral("gone.mp3")))
+                                 << QStringLiteral("The file “gone.mp3” doesn’t exist.");
+        QTest::newRow("a folder") << QUrl::fromLocalFile(m_folder.path())
+                                  << QStringLiteral("The file");
+        QTest::newRow("not a local file") << QUrl(QStringLiteral("https://example.org/a.mp3"))
+                                          << QStringLiteral("Not a local file");
+    }
+
+    void unplayableFilesFailAtOnce()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, reasonStart);
+        MediaAudioPlayerFactory factory;
+        QString error;
+        QVERIFY(!factory.createPlayer(url, &error));
+        QVERIFY2(error.startsWith(reasonStart), qPrintable(error));
+    }
+
+    void randomBytesReportADecodeError()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("noise.mp3"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes(64 * 1024, Qt::Uninitialized);
+        QRandomGenerator generator(42); // the same bytes on every run
+        for (char &byte : bytes) {
+            byte = char(generator.bounded(256));
+        }
+        file.write(bytes);
+        file.close();
+
+        MediaAudioPlayerFactory factory;
+        QString error;
+        auto player = factory.createPlayer(QUrl::fromLocalFile(path), &error);
+        if (!hasAudioOutput()) {
+            QVERIFY(!player);
+            QCOMPARE(error, QStringLiteral("No audio output device is available."));
+            return;
+        }
+        QVERIFY(player);
+        RecordingPlayerDelegate delegate;
+        player->setDelegate(&delegate);
+        player->prepareToPlay();
+        // Found out while the call still rings: it must wait, or the ringing call would end.
+        QTest::qWait(500);
+        QCOMPARE(delegate.events, QStringList());
+        player->play();
+        QTRY_COMPARE_WITH_TIMEOUT(delegate.events, QStringList{QStringLiteral("decode error")},
+                                  playbackTimeoutMs);
+    }
+
+    void withoutAudioServerNothingIsPlayed()
+    {
+        if (hasAudioOutput()) {
+            QSKIP("an audio server is reachable: tst_mediaaudioplayer_noserver covers this");
+        }
+        MediaAudioPlayerFactory factory;
+        QString error;
+        QVERIFY(!factory.createPlayer(QUrl::fromLocalFile(fixture(QStringLiteral("tone.mp3"))),
+                                      &error));
+        QCOMPARE(error, QStringLiteral("No audio output device is available."));
+    }
+
+    void speakerRouteScalesTheVolume()
+    {
+        if (!hasAudioOutput()) {
+            QSKIP("no audio server: run under scripts/with-services");
+        }
+        CallAudioRoute route;
+        MediaAudioPlayerFactory factory(&route);
+        QString error;
+        auto player =
+            factory.createPlayer(QUrl::fromLocalFile(fixture(QStringLiteral("tone.mp3"))), &error);
+        QVERIFY(player);
+        auto *media = dynamic_cast<QObject *>(player.get())->findChild<QAudioOutput *>();
+        QVERIFY(media);
+        player->setVolume(1.0f);
+        QCOMPARE(media->volume(), CallAudioRoute::speakerGain);
+        route.setSpeakerOn(false);
+        QCOMPARE(media->volume(), CallAudioRoute::earpieceGain);
+    }
+
+    void bundleHasEveryCallersRecording_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"conversation_mom", "conversation_doctor", "conversation_work",
+                                 "conversation_emergency"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+
+    void bundleHasEveryCallersRecording()
+    {
+        QFETCH(QString, name);
+        ResourceBundle bundle(m_folder.filePath(QStringLiteral("cache")));
+        const auto url = bundle.urlForResource(name, QStringLiteral("mp3"));
+        QVERIFY(url);
+        QVERIFY(url->isLocalFile());
+        QCOMPARE(url->fileName(), name + QStringLiteral(".mp3"));
+        QVERIFY(QFile::exists(url->toLocalFile()));
+        // A second look reuses the unpacked copy.
+        QCOMPARE(bundle.urlForResource(name, QStringLiteral("mp3")), url);
+
+        // A believable conversation: 20 to 40 seconds.
+        QMediaPlayer probe;
+        probe.setSource(*url);
+        QTRY_VERIFY_WITH_TIMEOUT(probe.duration() > 0, playbackTimeoutMs);
+        QVERIFY2(probe.duration() >= 20000 && probe.duration() <= 40500,
+                 qPrintable(QString::number(probe.duration())));
+    }
+
+    void bundleRefusesWhatItDoesNotShip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("unknown") << QStringLiteral("conversation_aunt") << QStringLiteral("mp3");
+        QTest::newRow("wrong extension")
+            << QStringLiteral("conversation_mom") << QStringLiteral("wav");
+        QTest::newRow("climbing out")
+            << QStringLiteral("../recordings/conversation_mom") << QStringLiteral("mp3");
+        QTest::newRow("empty") << QString() << QStringLiteral("mp3");
+    }
+
+    void bundleRefusesWhatItDoesNotShip()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, extension);
+        ResourceBundle bundle(m_folder.filePath(QStringLiteral("cache")));
+        QCOMPARE(bundle.urlForResource(name, extension), std::nullopt);
+    }
+
+    void bundleImageAndVersion()
+    {
+        ResourceBundle bundle(m_folder.filePath(QStringLiteral("cache")));
+        const auto icon = bundle.imageData(QStringLiteral("AppIcon"));
+        QVERIFY(icon);
+        const QImage image = QImage::fromData(*icon, "PNG");
+        QCOMPARE(image.size(), QSize(ResourceBundle::appIconSize, ResourceBundle::appIconSize));
+        QCOMPARE(bundle.imageData(QStringLiteral("avatar_mom")), std::nullopt);
+        QCOMPARE(bundle.infoString(QStringLiteral("CFBundleShortVersionString")),
+                 QStringLiteral(CALVENTO_PROJECT_VERSION));
+        QCOMPARE(bundle.infoString(QStringLiteral("CFBundleVersion")), std::nullopt);
+    }
+
+    void audioSessionTagsStreamsWithARole_data()
+    {
+        QTest::addColumn<AudioSession::Category>("category");
+        QTest::addColumn<AudioSession::Mode>("mode");
+        QTest::addColumn<QByteArray>("role");
+        QTest::newRow("voice chat") << AudioSession::Category::PlayAndRecord
+                                    << AudioSession::Mode::VoiceChat << QByteArray("phone");
+        QTest::newRow("playback") << AudioSession::Category::Playback << AudioSession::Mode::Default
+                                  << QByteArray("music");
+    }
+
+    void audioSessionTagsStreamsWithARole()
+    {
+        QFETCH(AudioSession::Category, category);
+        QFETCH(AudioSession::Mode, mode);
+        PulseAudioSession session;
+        QCOMPARE(session.setCategory(category, mode, 0), std::nullopt);
+        QTEST(qgetenv(PulseAudioSession::roleVariable), "role");
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+int main(int argc, char **argv)
+{
+    // The backend is chosen when the first media object is made.
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QCoreApplication app(argc, argv);
+    TestMediaAudioPlayer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mediaaudioplayer.moc"
