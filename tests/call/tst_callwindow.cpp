@@ -2,6 +2,7 @@
 // (offscreen), with the provider on a virtual clock and a delegate that records every callback.
 #include "manualrunloop.h"
 
+#include "platform/linux/call/appicon.h"
 #include "platform/linux/call/callaudioroute.h"
 #include "platform/linux/call/callscreen.h"
 #include "platform/linux/call/linuxcallprovider.h"
@@ -460,6 +461,7 @@ private Q_SLOTS:
             QGuiApplication::setPalette(palette);
         }
         QDir().mkpath(folder);
+        QVERIFY(AppIcon::render(256).save(folder + QStringLiteral("/app-icon.png")));
         const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png");
         Fixture f;
         f.report(QStringLiteral("Mom"));
