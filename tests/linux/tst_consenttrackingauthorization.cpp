@@ -1,7 +1,7 @@
 #include "manualrunloop.h"
 
-#include "platform/linux/consenttrackingauthorization.h"
-#include "platform/linux/trackingconsentprompt.h"
+#include "platform/linux/consent/consenttrackingauthorization.h"
+#include "platform/linux/consent/trackingconsentprompt.h"
 #include "platform/preferencesstore.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,13 @@
+#include "fakeapplication.h"
+#include "fakeaudioplayer.h"
+#include "fakecallprovider.h"
 #include "fakenotificationserver.h"
+#include "fakeservices.h"
 #include "manualrunloop.h"
+
+#include "callers/caller.h"
+#include "engine/fakecallmanager.h"
+#include "platform/notificationbus.h"
 
 #include "platform/linux/desktopnotificationpresenter.h"
 #include "platform/log.h"
@@ -84,6 +92,25 @@ struct Desktop {
     }
 };
 
+// The call engine with every double but the notification presenter, which is the real one.
+struct EngineOnDesktop {
+    ManualRunLoop runLoop;
+    FakeApplication application;
+    DesktopNotificationPresenter presenter{QDBusConnection::sessionBus()};
+    UserNotificationCenter center{runLoop, presenter};
+    NotificationBus bus;
+    FakeCallProvider provider{runLoop};
+    FakeCallController controller{runLoop, provider};
+    FakeAudioSession audioSession;
+    FakeAudioPlayerFactory players;
+    FakeHaptics haptics;
+    FakeBundle bundle;
+    FakeFileAccess fileAccess;
+    FakeCallManager engine{FakeCallManager::Services{runLoop, application, center, bus, provider,
+                                                     controller, audioSession, players, haptics,
+                                                     bundle, fileAccess}};
+};
+
 QStringList identifiers(const QList<DeliveredNotification> &delivered)
 {
     QStringList ids;
@@ -161,6 +188,30 @@ private Q_SLOTS:
         const QVariant sound = shown.hints.value(QStringLiteral("sound-name"));
         QCOMPARE(sound.metaType(), QMetaType::fromType<QString>());
         QCOMPARE(sound.toString(), QStringLiteral("message-new-instant"));
+    }
+
+    void scheduledCallsWakeupReachesTheServer()
+    {
+        EngineOnDesktop desktop;
+        const Caller mom = Caller::defaultCallers().constFirst();
+        const QUuid id = desktop.engine.scheduleCall(mom, std::nullopt, std::nullopt, 60.5);
+        // The wake-up notification is due at the whole second before the call's own timer.
+        desktop.runLoop.advance(60.2);
+
+        QTRY_COMPARE(m_server->notifications.size(), 1);
+        const auto &shown = m_server->notifications.constFirst();
+        QCOMPARE(shown.summary, QStringLiteral("📞 Scheduled Call Ready"));
+        QCOMPARE(shown.body, QStringLiteral("Tap to trigger your call from ") + mom.name);
+        QCOMPARE(shown.actions,
+                 (QStringList{QStringLiteral("TRIGGER_CALL"), QStringLiteral("Trigger Call Now"),
+                              QStringLiteral("CANCEL_CALL"), QStringLiteral("Cancel"),
+                              QStringLiteral("default"), QStringLiteral("Open")}));
+        QTRY_COMPARE(desktop.presenter.shownIdentifiers(),
+                     QStringList{QStringLiteral("wakeup_") + Log::uuid(id)});
+
+        // The call's timer delivers the call and takes the notification off the desktop.
+        desktop.runLoop.advance(1.0);
+        QTRY_COMPARE(m_server->closeRequests, QList<uint>{shown.id});
     }
 
     void userActionBecomesTheResponse_data()

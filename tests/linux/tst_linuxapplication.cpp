@@ -364,9 +364,14 @@ private Q_SLOTS:
         {
             LinuxApplication app(m_noBus, m_noBus);
             QCOMPARE(app.alternateIconName(), std::nullopt);
+            QCOMPARE(app.iconName(), QStringLiteral("com.calvento.Calvento"));
+            QSignalSpy iconChanged(&app, &LinuxApplication::iconNameChanged);
             const qint64 before = QGuiApplication::windowIcon().cacheKey();
             app.setAlternateIconName(LinuxApplication::alternateIcon, {});
+            app.setAlternateIconName(LinuxApplication::alternateIcon, {});
             QCOMPARE(app.alternateIconName(), std::optional(LinuxApplication::alternateIcon));
+            QCOMPARE(app.iconName(), LinuxApplication::alternateIconPath());
+            QCOMPARE(iconChanged.size(), 1);
             QVERIFY(QGuiApplication::windowIcon().cacheKey() != before);
             // Renders, so the SVG support and the artwork both ship.
             QVERIFY(!QGuiApplication::windowIcon().pixmap(32).isNull());

@@ -287,9 +287,18 @@ void LinuxApplication::setAlternateIconName(const std::optional<QString> &name,
         finish(error);
         return;
     }
+    const bool changed = m_alternateIconName != name;
     m_alternateIconName = name;
     applyWindowIcon();
+    if (changed) {
+        Q_EMIT iconNameChanged();
+    }
     finish(std::nullopt);
+}
+
+QString LinuxApplication::iconName() const
+{
+    return m_alternateIconName ? alternateIconPath() : primaryIconName;
 }
 
 std::optional<QString> LinuxApplication::writeDesktopEntry(const std::optional<QString> &name)

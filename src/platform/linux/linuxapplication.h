@@ -57,6 +57,9 @@ public:
     }
     void setAlternateIconName(const std::optional<QString> &name,
                               std::function<void(std::optional<QString> error)> done) override;
+    // The icon now in use as a themed name or a path, for what shows the app's icon elsewhere
+    // (notifications), so that the discreet icon stays discreet there too.
+    [[nodiscard]] QString iconName() const;
 
     void openUrl(const QUrl &url, std::function<void(bool opened)> done = {}) override;
 
@@ -74,6 +77,9 @@ public:
 
     // Background tasks whose sleep inhibitor logind has handed over and that are still held.
     [[nodiscard]] int heldInhibitorCount() const;
+
+Q_SIGNALS:
+    void iconNameChanged();
 
 private Q_SLOTS:
     void onApplicationStateChanged(Qt::ApplicationState qtState);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -11,6 +12,8 @@
 class TrackingConsentPrompt : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application owns the one prompt")
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString message READ message CONSTANT)
@@ -19,6 +22,10 @@ class TrackingConsentPrompt : public QObject
 
 public:
     using QObject::QObject;
+
+    // Makes Calvento.Consent (this type and TrackingConsentDialog) known to QML; the module is
+    // linked statically, so nothing else would pull it in.
+    static void registerQmlModule();
 
     [[nodiscard]] bool isOpen() const { return !m_waiting.isEmpty(); }
     [[nodiscard]] QString title() const;

@@ -2,6 +2,13 @@
 
 #include <utility>
 
+void qml_register_types_Calvento_Consent();
+
+void TrackingConsentPrompt::registerQmlModule()
+{
+    qml_register_types_Calvento_Consent();
+}
+
 QString TrackingConsentPrompt::title() const
 {
     return QStringLiteral("Count how you use Calvento?");
