@@ -62,23 +62,21 @@ void NotificationManager::setAuthorized(bool authorized)
 
 void NotificationManager::requestAuthorization(std::function<void(bool granted)> completion)
 {
-    m_center.requestAuthorization(NotificationAuthorizationOption::Alert |
-                                      NotificationAuthorizationOption::Badge |
-                                      NotificationAuthorizationOption::Sound,
-                                  [self = QPointer(this), runLoop = &m_runLoop,
-                                   completion = std::move(completion)](bool granted) {
-                                      if (!self) {
-                                          return;
-                                      }
-                                      runLoop->post([self, granted, completion] {
-                                          if (self) {
-                                              self->setAuthorized(granted);
-                                          }
-                                          if (completion) {
-                                              completion(granted);
-                                          }
-                                      });
-                                  });
+    m_center.requestAuthorization(
+        NotificationAuthorizationOption::Alert | NotificationAuthorizationOption::Badge |
+            NotificationAuthorizationOption::Sound,
+        // The caller hears the answer even if the manager is gone by then.
+        [self = QPointer(this), runLoop = &m_runLoop,
+         completion = std::move(completion)](bool granted) {
+            runLoop->post([self, granted, completion] {
+                if (self) {
+                    self->setAuthorized(granted);
+                }
+                if (completion) {
+                    completion(granted);
+                }
+            });
+        });
 }
 
 void NotificationManager::clearBadge()

@@ -75,6 +75,19 @@ private Q_SLOTS:
         QCOMPARE(f().presenter.permissionRequests, 1);
     }
 
+    void requestAuthorizationAnswersAfterTheManagerIsGone()
+    {
+        f().presenter.answerAtOnce = false;
+        QList<bool> answers;
+        {
+            NotificationManager manager(f().center, f().application, f().runLoop);
+            manager.requestAuthorization([&](bool granted) { answers.append(granted); });
+        }
+        f().presenter.answerPermissions();
+        f().runLoop.runPending();
+        QCOMPARE(answers, QList<bool>{true});
+    }
+
     void clearBadge_data()
     {
         QTest::addColumn<QList<std::optional<int>>>("badges");
