@@ -309,6 +309,33 @@ private Q_SLOTS:
                      QStringList{QStringLiteral("wakeup_B")});
     }
 
+    void serverLeavingTakesItsNotificationsAlong()
+    {
+        Desktop desktop;
+        desktop.deliver(wakeup(QStringLiteral("wakeup_A"), in(desktop, 1.0)));
+        QTRY_COMPARE(desktop.presenter.shownIdentifiers(), QStringList{QStringLiteral("wakeup_A")});
+        const uint oldId = m_server->notifications.constFirst().id;
+
+        m_server.reset();
+        QTRY_VERIFY(desktop.center.deliveredNotifications().isEmpty());
+        QVERIFY(desktop.presenter.shownIdentifiers().isEmpty());
+
+        // The next server hands the old number to another application's notification.
+        m_server = std::make_unique<FakeNotificationServer>(m_fakeBus);
+        const uint othersId =
+            m_server->Notify(QStringLiteral("Other"), 0, {}, QStringLiteral("Other"), {}, {}, {},
+                             -1, QDBusMessage());
+        QCOMPARE(othersId, oldId);
+        desktop.deliver(wakeup(QStringLiteral("wakeup_B"), in(desktop, 1.0)));
+        QTRY_COMPARE(desktop.presenter.shownIdentifiers(), QStringList{QStringLiteral("wakeup_B")});
+        QCOMPARE(m_server->notifications.at(1).replacesId, 0u);
+
+        m_server->invokeAction(othersId, QStringLiteral("default"));
+        m_server->invokeAction(m_server->notifications.at(1).id, QStringLiteral("CANCEL_CALL"));
+        QTRY_VERIFY(!desktop.delegate.responses.isEmpty());
+        QCOMPARE(desktop.delegate.responses, QStringList{QStringLiteral("wakeup_B/CANCEL_CALL")});
+    }
+
     void removingAllDeliveredClosesEachOnTheServer()
     {
         Desktop desktop;

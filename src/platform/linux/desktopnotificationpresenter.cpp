@@ -5,6 +5,7 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QVariantMap>
 
 namespace {
@@ -35,6 +36,10 @@ DesktopNotificationPresenter::DesktopNotificationPresenter(const QDBusConnection
                   SLOT(onActivationToken(uint, QString)));
     m_bus.connect(serviceName, objectPath, interfaceName, QStringLiteral("NotificationClosed"),
                   this, SLOT(onNotificationClosed(uint, uint)));
+    auto *watcher =
+        new QDBusServiceWatcher(serviceName, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            &DesktopNotificationPresenter::onServerOwnerChanged);
 }
 
 DesktopNotificationPresenter::~DesktopNotificationPresenter() = default;
@@ -191,6 +196,26 @@ void DesktopNotificationPresenter::onNotificationClosed(uint serverId, uint reas
     m_serverIds.remove(identifier);
     m_activationTokens.remove(serverId);
     Q_EMIT closed(identifier);
+}
+
+void DesktopNotificationPresenter::onServerOwnerChanged(const QString &name,
+                                                        const QString &oldOwner,
+                                                        const QString &newOwner)
+{
+    Q_UNUSED(name)
+    Q_UNUSED(newOwner)
+    if (oldOwner.isEmpty()) {
+        return;
+    }
+    // The notifications went with the server that showed them, and its ids mean nothing to the
+    // next one (which may hand the same numbers to other applications).
+    const QHash<uint, Shown> shown = std::exchange(m_shown, {});
+    m_serverIds.clear();
+    m_activationTokens.clear();
+    m_capabilities.reset();
+    for (const Shown &notification : shown) {
+        Q_EMIT closed(notification.identifier);
+    }
 }
 
 void DesktopNotificationPresenter::call(const QDBusMessage &message,

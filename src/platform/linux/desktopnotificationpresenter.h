@@ -51,6 +51,8 @@ private Q_SLOTS:
     void onActionInvoked(uint serverId, const QString &actionKey);
     void onActivationToken(uint serverId, const QString &token);
     void onNotificationClosed(uint serverId, uint reason);
+    void onServerOwnerChanged(const QString &name, const QString &oldOwner,
+                              const QString &newOwner);
 
 private:
     struct Shown {
