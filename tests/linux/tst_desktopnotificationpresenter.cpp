@@ -372,9 +372,31 @@ private Q_SLOTS:
         // The reply carrying the id must have arrived before the second delivery.
         QTRY_COMPARE(desktop.presenter.shownIdentifiers(), QStringList{QStringLiteral("wakeup_A")});
 
+        // Twice in one turn: the second must not be taken down by the first one's answer.
+        desktop.deliver(wakeup(QStringLiteral("wakeup_A"), in(desktop, 1.0)));
+        desktop.deliver(wakeup(QStringLiteral("wakeup_A"), in(desktop, 1.0)));
+        QTRY_COMPARE(m_server->notifications.size(), 3);
+        QCOMPARE(m_server->notifications.at(1).replacesId, id);
+        QCOMPARE(m_server->notifications.at(2).replacesId, id);
+        // Answers come in order: once this one is in, any close would have reached the server.
+        QVERIFY(desktop.authorize());
+        QCOMPARE(m_server->closeRequests, QList<uint>{});
+        QCOMPARE(desktop.presenter.shownIdentifiers(), QStringList{QStringLiteral("wakeup_A")});
+    }
+
+    void showingAgainBeforeTheServerAnsweredLeavesOne()
+    {
+        Desktop desktop;
+        desktop.deliver(wakeup(QStringLiteral("wakeup_A"), in(desktop, 1.0)));
         desktop.deliver(wakeup(QStringLiteral("wakeup_A"), in(desktop, 1.0)));
         QTRY_COMPARE(m_server->notifications.size(), 2);
-        QCOMPARE(m_server->notifications.at(1).replacesId, id);
+        QVERIFY(desktop.authorize());
+        // Both went out as new notifications; the earlier one is taken down.
+        QCOMPARE(m_server->closeRequests, QList<uint>{m_server->notifications.at(0).id});
+        QCOMPARE(desktop.presenter.shownIdentifiers(), QStringList{QStringLiteral("wakeup_A")});
+        m_server->invokeAction(m_server->notifications.at(1).id, QStringLiteral("TRIGGER_CALL"));
+        QTRY_COMPARE(desktop.delegate.responses,
+                     QStringList{QStringLiteral("wakeup_A/TRIGGER_CALL")});
     }
 
     void bodyStaysTextWhereTheServerReadsMarkup_data()

@@ -99,14 +99,15 @@ void DesktopNotificationPresenter::show(const DeliveredNotification &notificatio
 
     auto message = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName,
                                                   QStringLiteral("Notify"));
-    message << applicationName << m_serverIds.value(request.identifier, 0u) << m_appIcon
-            << content.title << body << actionPairs << hints << serverDefaultTimeout;
+    const uint replaces = m_serverIds.value(request.identifier, 0u);
+    message << applicationName << replaces << m_appIcon << content.title << body << actionPairs
+            << hints << serverDefaultTimeout;
 
     const QString identifier = request.identifier;
     const quint64 attempt = ++m_nextShow;
     m_awaitingId.insert(identifier, attempt);
     m_withdrawnEarly.remove(identifier);
-    call(message, [this, identifier, attempt, offered](const QDBusMessage &reply) {
+    call(message, [this, identifier, attempt, replaces, offered](const QDBusMessage &reply) {
         const bool current = m_awaitingId.value(identifier) == attempt;
         if (current) {
             m_awaitingId.remove(identifier);
@@ -117,8 +118,13 @@ void DesktopNotificationPresenter::show(const DeliveredNotification &notificatio
         }
         m_missingReported = false;
         const uint serverId = reply.arguments().value(0).toUInt();
-        if (!current || m_withdrawnEarly.remove(identifier)) {
-            // Withdrawn or shown again while the server was still answering.
+        // Shown again while the server was answering: the newer request updates the same
+        // notification when this one did, else this one is a stray to take down.
+        const bool stray = !current && serverId != replaces;
+        if (!current && !stray) {
+            return;
+        }
+        if (stray || m_withdrawnEarly.remove(identifier)) {
             auto close = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName,
                                                         QStringLiteral("CloseNotification"));
             close << serverId;
