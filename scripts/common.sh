@@ -18,7 +18,7 @@ run_packages=(
     fonts-material-design-icons-iconfont fonts-dejavu-core
 )
 # Testing: QML tests, a display server, formatting.
-test_packages=(qml6-module-qttest xvfb xauth clang-format)
+test_packages=(qml6-module-qttest xvfb xauth clang-format desktop-file-utils appstream)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
