@@ -87,6 +87,47 @@ class TestMediaAudioPlayer : public QObject
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_folder.isValid()); }
 
+    // First, while Qt has not yet connected to the sound server.
+    void audioSessionTagsStreamsWithARole_data()
+    {
+        QTest::addColumn<AudioSession::Category>("category");
+        QTest::addColumn<AudioSession::Mode>("mode");
+        QTest::addColumn<QByteArray>("role");
+        QTest::newRow("voice chat") << AudioSession::Category::PlayAndRecord
+                                    << AudioSession::Mode::VoiceChat << QByteArray("phone");
+        QTest::newRow("playback") << AudioSession::Category::Playback << AudioSession::Mode::Default
+                                  << QByteArray("music");
+    }
+
+    void audioSessionTagsStreamsWithARole()
+    {
+        QFETCH(AudioSession::Category, category);
+        QFETCH(AudioSession::Mode, mode);
+        PulseAudioSession session;
+        QCOMPARE(session.setCategory(category, mode, 0), std::nullopt);
+        QTEST(qgetenv(PulseAudioSession::roleVariable), "role");
+    }
+
+    void roleCannotChangeOnceConnected()
+    {
+        MediaAudioPlayerFactory factory;
+        QString error;
+        Q_UNUSED(
+            factory.createPlayer(QUrl::fromLocalFile(fixture(QStringLiteral("tone.mp3"))), &error))
+        PulseAudioSession session;
+        const QByteArray role = qgetenv(PulseAudioSession::roleVariable);
+        const auto same = role == "phone" ? AudioSession::Category::PlayAndRecord
+                                          : AudioSession::Category::Playback;
+        const auto other = role == "phone" ? AudioSession::Category::Playback
+                                           : AudioSession::Category::PlayAndRecord;
+        QCOMPARE(session.setCategory(same, AudioSession::Mode::Default, 0), std::nullopt);
+        const auto refused = session.setCategory(other, AudioSession::Mode::Default, 0);
+        QVERIFY(refused.has_value());
+        QVERIFY2(refused->startsWith(QStringLiteral("The audio role cannot change")),
+                 qPrintable(*refused));
+        QCOMPARE(qgetenv(PulseAudioSession::roleVariable), role);
+    }
+
     void playsToTheEndAndReportsIt_data()
     {
         QTest::addColumn<QString>("path");
@@ -286,26 +327,6 @@ private Q_SLOTS:
         QCOMPARE(bundle.infoString(QStringLiteral("CFBundleShortVersionString")),
                  QStringLiteral(CALVENTO_PROJECT_VERSION));
         QCOMPARE(bundle.infoString(QStringLiteral("CFBundleVersion")), std::nullopt);
-    }
-
-    void audioSessionTagsStreamsWithARole_data()
-    {
-        QTest::addColumn<AudioSession::Category>("category");
-        QTest::addColumn<AudioSession::Mode>("mode");
-        QTest::addColumn<QByteArray>("role");
-        QTest::newRow("voice chat") << AudioSession::Category::PlayAndRecord
-                                    << AudioSession::Mode::VoiceChat << QByteArray("phone");
-        QTest::newRow("playback") << AudioSession::Category::Playback << AudioSession::Mode::Default
-                                  << QByteArray("music");
-    }
-
-    void audioSessionTagsStreamsWithARole()
-    {
-        QFETCH(AudioSession::Category, category);
-        QFETCH(AudioSession::Mode, mode);
-        PulseAudioSession session;
-        QCOMPARE(session.setCategory(category, mode, 0), std::nullopt);
-        QTEST(qgetenv(PulseAudioSession::roleVariable), "role");
     }
 
 private:

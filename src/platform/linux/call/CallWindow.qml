@@ -227,12 +227,6 @@ Window {
                 font.weight: Font.DemiBold
                 color: "white"
             }
-
-            Behavior on diameter {
-                NumberAnimation {
-                    duration: 200
-                }
-            }
         }
 
         // While ringing: the quiet ways out, then decline and answer.

@@ -22,7 +22,9 @@ QImage AppIcon::render(int size)
 
     // A handset tilted like the usual call glyph: two ear/mouth pads joined by a curved grip.
     painter.translate(s / 2, s / 2);
-    painter.rotate(-45);
+    // Ear at the top left, mouth at the bottom right, the grip bowing towards the bottom left.
+    painter.rotate(45);
+    painter.scale(1, -1);
     const qreal length = s * 0.56;
     const qreal pad = s * 0.15;
     QPainterPath handset;
@@ -33,8 +35,8 @@ QImage AppIcon::render(int size)
     QPainterPath grip;
     grip.moveTo(-length / 2 + pad * 0.3, -pad * 0.45);
     grip.quadTo(0, -pad * 1.6, length / 2 - pad * 0.3, -pad * 0.45);
-    grip.lineTo(length / 2 - pad * 0.3, pad * 0.05);
-    grip.quadTo(0, -pad * 0.9, -length / 2 + pad * 0.3, pad * 0.05);
+    grip.lineTo(length / 2 - pad * 0.3, pad * 0.35);
+    grip.quadTo(0, -pad * 0.6, -length / 2 + pad * 0.3, pad * 0.35);
     grip.closeSubpath();
     handset = handset.united(grip);
     painter.setBrush(Qt::white);

@@ -1,6 +1,7 @@
 #include "mediaaudioplayerfactory.h"
 
 #include "mediaaudioplayer.h"
+#include "pulseaudiosession.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>
@@ -30,6 +31,7 @@ std::unique_ptr<AudioPlayer> MediaAudioPlayerFactory::createPlayer(const QUrl &u
         return fail(QStringLiteral("The file “%1” couldn’t be opened.").arg(file.fileName()));
     }
     // Debian's Qt 6.4 crashes in its audio render thread when no sound server answers.
+    PulseAudioSession::noteConnecting();
     if (QMediaDevices::audioOutputs().isEmpty()) {
         return fail(QStringLiteral("No audio output device is available."));
     }

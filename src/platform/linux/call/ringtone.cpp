@@ -1,5 +1,7 @@
 #include "ringtone.h"
 
+#include "pulseaudiosession.h"
+
 #include "platform/log.h"
 
 #include <QAudioDevice>
@@ -17,6 +19,7 @@ void RingTone::start()
 {
     m_isRinging = true;
     // Qt's audio output crashes in its render thread without a sound server: do not even try.
+    PulseAudioSession::noteConnecting();
     if (QMediaDevices::audioOutputs().isEmpty()) {
         if (!m_reportedSilence) {
             m_reportedSilence = true;
