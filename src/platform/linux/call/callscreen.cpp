@@ -3,6 +3,7 @@
 #include "callers/caller.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 
@@ -60,8 +61,13 @@ QString CallScreen::initial() const
 
 QString CallScreen::appName() const
 {
-    const QString name = QCoreApplication::applicationName();
-    return name.isEmpty() ? QStringLiteral("Calvento") : name;
+    // The program name is often the lower-case binary name; show the product's unless the
+    // application chose a display name of its own.
+    const QString display = QGuiApplication::applicationDisplayName();
+    if (display.isEmpty() || display == QCoreApplication::applicationName()) {
+        return QStringLiteral("Calvento");
+    }
+    return display;
 }
 
 void CallScreen::showCaller(const QString &name, const QString &phoneNumber)
