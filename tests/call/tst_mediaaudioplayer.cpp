@@ -296,6 +296,26 @@ private Q_SLOTS:
                  qPrintable(QString::number(probe.duration())));
     }
 
+    void bundleReplacesADamagedUnpackedCopy()
+    {
+        const QString cache = m_folder.filePath(QStringLiteral("damaged"));
+        ResourceBundle bundle(cache);
+        const auto url =
+            bundle.urlForResource(QStringLiteral("conversation_work"), QStringLiteral("mp3"));
+        QVERIFY(url);
+        QFile copy(url->toLocalFile());
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        const QByteArray original = copy.readAll();
+        copy.seek(0);
+        copy.write(QByteArray(64, 'x')); // same size, different bytes
+        copy.close();
+
+        QCOMPARE(bundle.urlForResource(QStringLiteral("conversation_work"), QStringLiteral("mp3")),
+                 url);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QVERIFY(copy.readAll() == original);
+    }
+
     void bundleRefusesWhatItDoesNotShip_data()
     {
         QTest::addColumn<QString>("name");

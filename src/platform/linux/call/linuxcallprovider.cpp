@@ -63,8 +63,8 @@ LinuxCallProvider::LinuxCallProvider(RunLoop &runLoop, CallAudioRoute &route, Ri
     , m_recentCalls(recentCalls)
 {
     connect(&m_screen, &CallScreen::answerRequested, this, &LinuxCallProvider::answer);
-    connect(&m_screen, &CallScreen::declineRequested, this, &LinuxCallProvider::endByUser);
-    connect(&m_screen, &CallScreen::hangUpRequested, this, &LinuxCallProvider::endByUser);
+    connect(&m_screen, &CallScreen::declineRequested, this, &LinuxCallProvider::endCall);
+    connect(&m_screen, &CallScreen::hangUpRequested, this, &LinuxCallProvider::endCall);
     connect(&m_screen, &CallScreen::heldRequested, this, &LinuxCallProvider::hold);
     connect(&m_screen, &CallScreen::muteToggleRequested, this, &LinuxCallProvider::toggleMute);
     connect(&m_screen, &CallScreen::speakerToggleRequested, this,
@@ -120,7 +120,7 @@ void LinuxCallProvider::reportNewIncomingCall(
     m_unansweredTimer =
         m_runLoop.scheduleTimer(unansweredTimeout, false, [self = QPointer(this), callUUID] {
             if (self && self->isCurrent(callUUID) && !self->m_call->answeredAt) {
-                self->endByUser();
+                self->endCall();
             }
         });
     showWindow();
@@ -238,11 +238,6 @@ void LinuxCallProvider::answer()
                 self->deliver([](CallProviderDelegate &d) { d.didActivateAudioSession(); });
             }));
     });
-}
-
-void LinuxCallProvider::endByUser()
-{
-    endCall();
 }
 
 void LinuxCallProvider::endCall()

@@ -73,7 +73,6 @@ private:
     std::optional<QString> ensureWindow();
     void showWindow();
     void answer();
-    void endByUser();
     void endCall();
     void hold();
     void toggleMute();

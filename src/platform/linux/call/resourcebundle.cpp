@@ -29,16 +29,18 @@ std::optional<QUrl> ResourceBundle::urlForResource(const QString &name,
         return std::nullopt;
     }
     QFile resource(recordingsPrefix + fileName);
-    if (!resource.exists()) {
+    if (!resource.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
+    const QByteArray contents = resource.readAll();
     const QString target = m_cacheFolder + QLatin1Char('/') + fileName;
-    // Same size means the same recording: they only change with a new build.
-    if (QFileInfo(target).size() != resource.size()) {
+    QFile unpacked(target);
+    // Unpacked again whenever a new build brings a different recording.
+    if (!unpacked.open(QIODevice::ReadOnly) || unpacked.readAll() != contents) {
+        unpacked.close();
         QDir().mkpath(m_cacheFolder);
         QSaveFile copy(target);
-        if (!resource.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly) ||
-            copy.write(resource.readAll()) < 0 || !copy.commit()) {
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(contents) < 0 || !copy.commit()) {
             Log::line(QStringLiteral("❌ Cannot unpack %1: %2").arg(fileName, copy.errorString()));
             return std::nullopt;
         }
