@@ -154,7 +154,9 @@ std::optional<QString> LinuxCallProvider::ensureWindow()
     if (m_window) {
         return std::nullopt;
     }
-    if (!qGuiApp || !QGuiApplication::primaryScreen()) {
+    // qGuiApp would be a bad cast when the program made a QCoreApplication only.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ||
+        !QGuiApplication::primaryScreen()) {
         return QStringLiteral("No screen to show the call on");
     }
     static const bool registered = [] {
