@@ -22,8 +22,10 @@
 #include <QAudioDevice>
 #include <QGuiApplication>
 #include <QMediaDevices>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +75,15 @@ struct RealBackends {
     }
 };
 
+// What the sound server is playing now, as its command-line client lists it.
+QString soundServerStreams()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    pactl.waitForFinished();
+    return QString::fromUtf8(pactl.readAllStandardOutput());
+}
+
 } // namespace
 
 class TestCallEndToEnd : public QObject
@@ -97,6 +108,10 @@ private Q_SLOTS:
 
         app.waitForRinging();
         QVERIFY(app.ringTone.isRinging());
+        if (!QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty()) {
+            // The ring tone is really playing, as a phone stream.
+            QTRY_VERIFY(soundServerStreams().contains(QStringLiteral("media.role = \"phone\"")));
+        }
         app.clickAnswer();
 
         QTRY_COMPARE_WITH_TIMEOUT(app.engine.callState().kind(), CallState::Kind::Idle,
@@ -152,6 +167,9 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // As the application does at start-up: the role is fixed before any sound is made.
+    PulseAudioSession().setCategory(AudioSession::Category::PlayAndRecord,
+                                    AudioSession::Mode::VoiceChat, 0);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     TestCallEndToEnd test;
