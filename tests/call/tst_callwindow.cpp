@@ -274,14 +274,22 @@ private Q_SLOTS:
         QCOMPARE(f.delegate.ids.value(0), id);
     }
 
-    void closingTheWindowDeclines()
+    void closingTheWindowDeclinesAndNeverBlocksQuitting()
     {
         Fixture f;
         f.report();
-        QVERIFY(QTest::qWaitForWindowExposed(f.provider.window()));
-        f.provider.window()->close();
+        QQuickWindow *window = f.provider.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // A refused close would also stop the application from quitting.
+        QVERIFY(window->close());
         f.runLoop.runPending();
         QCOMPARE(f.delegate.events, QStringList{QStringLiteral("end")});
+        f.runLoop.advance(LinuxCallProvider::closeDelay);
+        QVERIFY(window->close());
+
+        f.report(QStringLiteral("Office"));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(f.text("callerName"), QStringLiteral("Office"));
     }
 
     void unansweredCallGivesUpAfterItsTimeout()

@@ -29,13 +29,11 @@ Window {
     color: backgroundColor
     title: screen.callerName.length > 0 ? qsTr("Call — %1").arg(screen.callerName) : screen.appName
 
-    onClosing: close => {
-        // Closing the window is a decline or a hang-up; the provider hides it afterwards.
-        close.accepted = false;
+    // Closing the window declines or hangs up. The close is never refused: a refusal would
+    // also stop the application from quitting.
+    onClosing: {
         if (root.ringing || root.active)
             root.screen.dismiss();
-        else
-            root.hide();
     }
 
     SystemPalette {

@@ -103,7 +103,7 @@ void LinuxCallProvider::reportNewIncomingCall(
         return;
     }
     if (m_call) {
-        finishCall(); // the new call takes the screen; the old one counts as missed
+        finishCall(); // the new call takes the screen; the old one is filed as it stands
     }
     if (m_closeTimer) {
         m_closeTimer->invalidate();

@@ -41,6 +41,7 @@ public:
     static inline const QUrl windowSource =
         QUrl(QStringLiteral("qrc:/Calvento/Call/CallWindow.qml"));
 
+    // Everything passed in must outlive the provider.
     LinuxCallProvider(RunLoop &runLoop, CallAudioRoute &route, RingTone &ringTone,
                       RecentCalls &recentCalls, QObject *parent = nullptr);
     ~LinuxCallProvider() override;
