@@ -12,10 +12,10 @@ class RecordingHandler final : public ApplicationRequestHandler
 {
 public:
     void activate() override { requests << QStringLiteral("activate"); }
-    void open(const QList<QUrl> &urls) override
+    void open(const QStringList &urls) override
     {
-        for (const QUrl &url : urls) {
-            requests << QStringLiteral("open ") + url.toString();
+        for (const QString &url : urls) {
+            requests << QStringLiteral("open ") + url;
         }
     }
     void triggerFakeCall(ContactOption contact, DelayOption delay) override
@@ -33,7 +33,7 @@ struct ServiceFixture {
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("app"));
     QObject host;
     RecordingHandler handler;
-    ApplicationService *service = new ApplicationService(&host, handler);
+    ApplicationService *service = new ApplicationService(&host, &handler);
     ApplicationClient client{QDBusConnection::sessionBus()};
     ServiceFixture()
     {
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QTest::newRow("activate") << QStringLiteral("Activate") << QVariantList{}
                                   << QStringLiteral("activate");
         QTest::newRow("open") << QStringLiteral("Open") << QVariantList{}
-                              << QStringLiteral("open calvento://emergency");
+                              << QStringLiteral("open calvento://Emergency");
         QTest::newRow("trigger, defaults") << ApplicationService::triggerAction << QVariantList{}
                                            << QStringLiteral("trigger mom thirty");
         QTest::newRow("trigger, empty options")
@@ -117,7 +117,7 @@ private Q_SLOTS:
         if (method == QLatin1String("Activate")) {
             error = f.client.activate();
         } else if (method == QLatin1String("Open")) {
-            error = f.client.open(QUrl(QStringLiteral("calvento://emergency")));
+            error = f.client.open(QStringLiteral("calvento://Emergency"));
         } else {
             error = f.client.activateAction(method, parameter);
         }
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(first.published);
         QObject host;
         RecordingHandler handler;
-        auto *second = new ApplicationService(&host, handler);
+        auto *second = new ApplicationService(&host, &handler);
         QString error;
         QVERIFY(!second->publish(QDBusConnection::sessionBus(), &error));
         QCOMPARE(error, QStringLiteral("com.calvento.Calvento is already taken"));

@@ -9,7 +9,7 @@ namespace {
 LaunchRequest request(LaunchRequest::Kind kind, bool background = false, const QString &url = {},
                       const QString &contact = {}, const QString &delay = {})
 {
-    return {kind, background, QUrl(url), contact, delay};
+    return {kind, background, url, contact, delay};
 }
 
 } // namespace

@@ -26,10 +26,9 @@ std::optional<QString> ApplicationClient::activate() const
     return call(QStringLiteral("Activate"), {QVariantMap()});
 }
 
-std::optional<QString> ApplicationClient::open(const QUrl &url) const
+std::optional<QString> ApplicationClient::open(const QString &url) const
 {
-    return call(QStringLiteral("Open"),
-                {QStringList{url.toString(QUrl::FullyEncoded)}, QVariantMap()});
+    return call(QStringLiteral("Open"), {QStringList{url}, QVariantMap()});
 }
 
 std::optional<QString> ApplicationClient::activateAction(const QString &action,

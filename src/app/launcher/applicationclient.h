@@ -22,7 +22,7 @@ public:
 
     // Each returns the error text, or nothing when the app took the request.
     std::optional<QString> activate() const;
-    std::optional<QString> open(const QUrl &url) const;
+    std::optional<QString> open(const QString &url) const;
     std::optional<QString> activateAction(const QString &action,
                                           const QVariantList &parameter = {}) const;
 

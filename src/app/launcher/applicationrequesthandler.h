@@ -3,8 +3,7 @@
 #include "intents/contactoption.h"
 #include "intents/delayoption.h"
 
-#include <QList>
-#include <QUrl>
+#include <QStringList>
 
 // What the outside world (the command line, the desktop, links) may ask of the running app.
 class ApplicationRequestHandler
@@ -13,7 +12,8 @@ public:
     virtual ~ApplicationRequestHandler() = default;
     // Show the window and bring it forward.
     virtual void activate() = 0;
-    virtual void open(const QList<QUrl> &urls) = 0;
+    // Each URL as it arrived: a parsed URL would lower the case of its host.
+    virtual void open(const QStringList &urls) = 0;
     virtual void triggerFakeCall(ContactOption contact, DelayOption delay) = 0;
     virtual void immediateEmergencyCall() = 0;
     virtual void cancelScheduledCall() = 0;

@@ -58,7 +58,7 @@ std::optional<QString> asText(const QVariant &value)
 
 } // namespace
 
-ApplicationService::ApplicationService(QObject *host, ApplicationRequestHandler &handler)
+ApplicationService::ApplicationService(QObject *host, ApplicationRequestHandler *handler)
     : QDBusAbstractAdaptor(host)
     , m_handler(handler)
 {
@@ -89,26 +89,40 @@ bool ApplicationService::publish(const QDBusConnection &connection, QString *err
     return true;
 }
 
-void ApplicationService::Activate(const QVariantMap &platformData)
+bool ApplicationService::hasHandler(const QDBusMessage &message)
+{
+    if (m_handler) {
+        return true;
+    }
+    message.setDelayedReply(true);
+    QDBusConnection(m_connectionName)
+        .send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"),
+                                       QStringLiteral("Calvento is still starting")));
+    return false;
+}
+
+void ApplicationService::Activate(const QVariantMap &platformData, const QDBusMessage &message)
 {
     Q_UNUSED(platformData)
-    m_handler.activate();
+    if (hasHandler(message)) {
+        m_handler->activate();
+    }
 }
 
 void ApplicationService::Open(const QStringList &uris, const QVariantMap &platformData,
                               const QDBusMessage &message)
 {
     Q_UNUSED(platformData)
-    QList<QUrl> urls;
     for (const QString &uri : uris) {
         const QUrl url(uri, QUrl::StrictMode);
         if (!url.isValid() || url.scheme().isEmpty()) {
             refuse(message, QStringLiteral("\"%1\" is not a URL").arg(uri));
             return;
         }
-        urls.append(url);
     }
-    m_handler.open(urls);
+    if (hasHandler(message)) {
+        m_handler->open(uris);
+    }
 }
 
 void ApplicationService::ActivateAction(const QString &actionName, const QVariantList &parameter,
@@ -117,6 +131,9 @@ void ApplicationService::ActivateAction(const QString &actionName, const QVarian
 {
     Q_UNUSED(platformData)
     const auto refuse = [this, &message](const QString &text) { this->refuse(message, text); };
+    if (!hasHandler(message)) {
+        return;
+    }
 
     if (actionName == emergencyAction || actionName == cancelAction) {
         if (!parameter.isEmpty()) {
@@ -124,9 +141,9 @@ void ApplicationService::ActivateAction(const QString &actionName, const QVarian
             return;
         }
         if (actionName == emergencyAction) {
-            m_handler.immediateEmergencyCall();
+            m_handler->immediateEmergencyCall();
         } else {
-            m_handler.cancelScheduledCall();
+            m_handler->cancelScheduledCall();
         }
         return;
     }
@@ -175,7 +192,7 @@ void ApplicationService::ActivateAction(const QString &actionName, const QVarian
             }
         }
     }
-    m_handler.triggerFakeCall(contact, delay);
+    m_handler->triggerFakeCall(contact, delay);
 }
 
 void ApplicationService::refuse(const QDBusMessage &message, const QString &text)

@@ -25,15 +25,17 @@ public:
     static inline const QString emergencyAction = QStringLiteral("immediate-emergency-call");
     static inline const QString cancelAction = QStringLiteral("cancel-scheduled-call");
 
-    // Attaches the interface to `host`, which is then exported by `publish`.
-    ApplicationService(QObject *host, ApplicationRequestHandler &handler);
+    // Attaches the interface to `host`, which is then exported by `publish`. Requests reach
+    // `handler`; one may be set later, before the event loop delivers the first request.
+    explicit ApplicationService(QObject *host, ApplicationRequestHandler *handler = nullptr);
+    void setHandler(ApplicationRequestHandler *handler) { m_handler = handler; }
 
     // Exports the host object and takes the app's name; false when another instance holds it
     // (or there is no session bus), with the reason in `error`.
     bool publish(const QDBusConnection &connection, QString *error);
 
 public Q_SLOTS:
-    void Activate(const QVariantMap &platformData);
+    void Activate(const QVariantMap &platformData, const QDBusMessage &message);
     void Open(const QStringList &uris, const QVariantMap &platformData,
               const QDBusMessage &message);
     void ActivateAction(const QString &actionName, const QVariantList &parameter,
@@ -42,6 +44,8 @@ public Q_SLOTS:
 private:
     void refuse(const QDBusMessage &message, const QString &text);
 
-    ApplicationRequestHandler &m_handler;
+    [[nodiscard]] bool hasHandler(const QDBusMessage &message);
+
+    ApplicationRequestHandler *m_handler;
     QString m_connectionName;
 };

@@ -3,6 +3,8 @@
 #include "intents/contactoption.h"
 #include "intents/delayoption.h"
 
+#include <QUrl>
+
 namespace {
 
 template<typename Option> QStringList rawValues()
@@ -123,7 +125,7 @@ std::variant<LaunchRequest, UsageError> CommandLine::parse(const QStringList &ar
                 QStringLiteral("calvento: unknown command \"%1\"\n%2").arg(argument, usage())};
         }
         request.kind = LaunchRequest::Kind::OpenUrl;
-        request.url = url;
+        request.url = argument;
         return request;
     }
     return request;

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 #include <variant>
 
@@ -22,7 +21,8 @@ struct LaunchRequest {
     Kind kind = Kind::Start;
     // Start without showing the window.
     bool background = false;
-    QUrl url;
+    // As typed: a parsed URL would lower the case of its host.
+    QString url;
     // Raw values; the defaults of the shortcut are applied when absent.
     QString contact;
     QString delay;

@@ -1,0 +1,141 @@
+#include "appcontroller.h"
+
+#include "platform.h"
+
+#include "intents/cancelfakecallintent.h"
+#include "intents/quickfakecallintent.h"
+#include "intents/triggerfakecallintent.h"
+#include "platform/log.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+
+AppController::AppController(Platform &platform, QObject *parent)
+    : QObject(parent)
+    , m_platform(platform)
+    , m_contactNames(platform.preferences, platform.bus, platform.runLoop)
+    , m_analytics(platform.preferences, platform.runLoop, platform.device, platform.bundle)
+    , m_notificationManager(platform.notificationCenter, platform.application, platform.runLoop,
+                            &m_analytics)
+    , m_trackingManager(platform.tracking, platform.runLoop)
+{
+    ContactNameManager::setShared(&m_contactNames);
+    AnalyticsManager::setShared(&m_analytics);
+    NotificationManager::setShared(&m_notificationManager);
+    TrackingManager::setShared(&m_trackingManager);
+
+    // Start-up: the playback audio setting and the notification permission come first, then the
+    // delegate's launch builds the engine, whose voice-call setting then holds.
+    m_app = std::make_unique<CalventoApp>(CalventoApp::Services{
+        platform.audioSession, m_notificationManager, m_trackingManager, platform.application,
+        [this] { return m_engine.get(); }, &m_analytics});
+    m_delegate = std::make_unique<AppDelegate>(
+        AppDelegate::Services{platform.application, platform.runLoop, m_notificationManager,
+                              [this] { ensureCallManager(); }, &m_analytics});
+
+    connect(&platform.presenter, &DesktopNotificationPresenter::activationRequested, this,
+            [this] { activate(); });
+}
+
+AppController::~AppController()
+{
+    // The engine and the handler go first: they hold references to what follows.
+    m_intents.reset();
+    if (FakeCallManager::shared() == m_engine.get()) {
+        FakeCallManager::setShared(nullptr);
+    }
+    m_engine.reset();
+    m_window = nullptr;
+    m_qml.reset();
+}
+
+void AppController::ensureCallManager()
+{
+    if (m_engine) {
+        return;
+    }
+    Platform &p = m_platform;
+    m_engine = std::make_unique<FakeCallManager>(FakeCallManager::Services{
+        p.runLoop, p.application, p.notificationCenter, p.bus, p.callProvider, p.callProvider,
+        p.audioSession, p.audioPlayers, p.haptics, p.bundle, p.fileAccess});
+    FakeCallManager::setShared(m_engine.get());
+    m_intents = std::make_unique<AppIntentHandler>(*m_engine, p.notificationCenter, &m_analytics);
+    AppIntentHandler::setShared(m_intents.get());
+}
+
+void AppController::launch(bool forAction)
+{
+    AppDelegate::LaunchOptions options;
+    if (forAction) {
+        options.userActivityType = TriggerFakeCallIntent::identifier;
+    }
+    m_delegate->didFinishLaunching(options);
+}
+
+bool AppController::loadWindow(bool visible)
+{
+    if (m_qml) {
+        return m_window != nullptr;
+    }
+    TrackingConsentPrompt::registerQmlModule();
+    m_qml = std::make_unique<QQmlApplicationEngine>();
+    // The modules are linked in, their qmldir files in the resources.
+    m_qml->addImportPath(QStringLiteral("qrc:/"));
+    m_qml->setInitialProperties(
+        {{QStringLiteral("visible"), visible},
+         {QStringLiteral("consentPrompt"), QVariant::fromValue(&m_platform.consentPrompt)}});
+    m_qml->load(mainWindowSource);
+    const auto roots = m_qml->rootObjects();
+    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!m_window) {
+        Log::line(QStringLiteral("❌ The window could not be created"));
+        return false;
+    }
+    return true;
+}
+
+void AppController::activate()
+{
+    if (!m_window && !loadWindow(true)) {
+        return;
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+void AppController::open(const QStringList &urls)
+{
+    for (const QString &url : urls) {
+        m_app->openURL(url);
+    }
+}
+
+void AppController::continueShortcut(const QString &intentIdentifier)
+{
+    ensureCallManager();
+    m_delegate->continueUserActivity(intentIdentifier);
+}
+
+void AppController::triggerFakeCall(ContactOption contact, DelayOption delay)
+{
+    continueShortcut(TriggerFakeCallIntent::identifier);
+    TriggerFakeCallIntent intent;
+    intent.contact = contact;
+    intent.delay = delay;
+    (void)intent.perform(*m_intents);
+}
+
+void AppController::immediateEmergencyCall()
+{
+    continueShortcut(QuickFakeCallIntent::identifier);
+    (void)QuickFakeCallIntent().perform(*m_intents);
+}
+
+void AppController::cancelScheduledCall()
+{
+    continueShortcut(CancelFakeCallIntent::identifier);
+    (void)CancelFakeCallIntent().perform(*m_intents);
+}

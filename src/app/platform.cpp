@@ -1,0 +1,34 @@
+#include "platform.h"
+
+#include <QDBusConnection>
+
+namespace {
+const QString appId = QStringLiteral("com.calvento.Calvento");
+} // namespace
+
+Platform::Platform()
+    : preferences(PreferencesStore::defaultFilePath())
+    , presenter(QDBusConnection::sessionBus())
+    , notificationCenter(runLoop, presenter)
+    , application(QDBusConnection::sessionBus(), QDBusConnection::systemBus())
+    , tracking(preferences, consentPrompt, runLoop)
+    , haptics(appId)
+    , audioPlayers(&audioRoute)
+    , callProvider(runLoop, audioRoute, ringTone, recentCalls)
+{
+    RunLoop::setShared(&runLoop);
+    PreferencesStore::setShared(&preferences);
+    // A delivered notification's badge is the application's badge.
+    QObject::connect(&notificationCenter, &UserNotificationCenter::badgeNumberRequested,
+                     &application, [this](int number) { application.setBadgeNumber(number); });
+}
+
+Platform::~Platform()
+{
+    if (RunLoop::shared() == &runLoop) {
+        RunLoop::setShared(nullptr);
+    }
+    if (PreferencesStore::shared() == &preferences) {
+        PreferencesStore::setShared(nullptr);
+    }
+}
