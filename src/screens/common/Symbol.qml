@@ -1,0 +1,15 @@
+import QtQuick
+import Calvento.Common
+
+// One symbol, named by its phone symbol name, drawn from the icon font.
+Text {
+    property string name
+    property real size: 17
+
+    font.family: Symbols.fontFamily
+    font.pixelSize: size
+    text: Symbols.glyph(name)
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    Accessible.ignored: true
+}

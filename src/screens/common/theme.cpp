@@ -1,0 +1,152 @@
+#include "theme.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQmlEngine>
+
+void qml_register_types_Calvento_Common();
+
+namespace {
+
+// Below this lightness the desktop's window colour counts as a dark scheme.
+constexpr int darkWindowLightness = 128;
+
+} // namespace
+
+Theme::Theme()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        m_dark =
+            QGuiApplication::palette().color(QPalette::Window).lightness() < darkWindowLightness;
+    }
+}
+
+Theme &Theme::instance()
+{
+    static Theme *theme = new Theme;
+    return *theme;
+}
+
+Theme *Theme::create(QQmlEngine *, QJSEngine *)
+{
+    Theme *theme = &instance();
+    QQmlEngine::setObjectOwnership(theme, QQmlEngine::CppOwnership);
+    return theme;
+}
+
+void Theme::registerQmlModule()
+{
+    qml_register_types_Calvento_Common();
+}
+
+void Theme::setDark(bool dark)
+{
+    if (m_dark == dark) {
+        return;
+    }
+    m_dark = dark;
+    Q_EMIT changed();
+}
+
+QColor Theme::pick(QRgb light, QRgb dark) const
+{
+    return QColor::fromRgba(m_dark ? dark : light);
+}
+
+QColor Theme::indigo() const
+{
+    return pick(0xff5856d6, 0xff5e5ce6);
+}
+
+QColor Theme::purple() const
+{
+    return pick(0xffaf52de, 0xffbf5af2);
+}
+
+QColor Theme::mint() const
+{
+    return pick(0xff00c7be, 0xff63e6e2);
+}
+
+QColor Theme::green() const
+{
+    return pick(0xff34c759, 0xff30d158);
+}
+
+QColor Theme::red() const
+{
+    return pick(0xffff3b30, 0xffff453a);
+}
+
+QColor Theme::blue() const
+{
+    return pick(0xff007aff, 0xff0a84ff);
+}
+
+QColor Theme::gray() const
+{
+    return pick(0xff8e8e93, 0xff8e8e93);
+}
+
+QColor Theme::systemGray4Color() const
+{
+    return pick(0xffd1d1d6, 0xff3a3a3c);
+}
+
+QColor Theme::systemGray5Color() const
+{
+    return pick(0xffe5e5ea, 0xff2c2c2e);
+}
+
+QColor Theme::systemGray6Color() const
+{
+    return pick(0xfff2f2f7, 0xff1c1c1e);
+}
+
+QColor Theme::systemBackgroundColor() const
+{
+    return pick(0xffffffff, 0xff000000);
+}
+
+QColor Theme::secondarySystemBackgroundColor() const
+{
+    return pick(0xfff2f2f7, 0xff1c1c1e);
+}
+
+QColor Theme::primary() const
+{
+    return pick(0xff000000, 0xffffffff);
+}
+
+QColor Theme::secondary() const
+{
+    // 60 % of the label colour, as secondary labels are
+    return pick(0x993c3c43, 0x99ebebf5);
+}
+
+QVariantList Theme::avatarGradient(const QString &relationship, bool stealth) const
+{
+    const auto pair = [](QColor a, QColor b) { return QVariantList{a, b}; };
+    if (!stealth) {
+        if (relationship == QStringLiteral("Family")) {
+            return pair(pick(0xffff2d55, 0xffff375f), purple());
+        }
+        if (relationship == QStringLiteral("Doctor")) {
+            return pair(blue(), pick(0xff32ade6, 0xff64d2ff));
+        }
+        if (relationship == QStringLiteral("Work")) {
+            return pair(pick(0xffff9500, 0xffff9f0a), pick(0xffffcc00, 0xffffd60a));
+        }
+        if (relationship == QStringLiteral("Emergency")) {
+            return pair(red(), pick(0xffff9500, 0xffff9f0a));
+        }
+    }
+    return pair(gray(), faded(gray(), 0.8));
+}
+
+QColor Theme::faded(const QColor &color, double opacity) const
+{
+    QColor result = color;
+    result.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return result;
+}

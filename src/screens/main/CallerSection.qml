@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Controls
+import Calvento.Common
+import Calvento.Main
+
+// Who will be calling: the two most recent callers and "More", or the imported recording.
+Column {
+    id: section
+
+    required property ContentViewState contentView
+    readonly property bool stealth: contentView.isStealthModeEnabled
+
+    spacing: 12
+
+    Item {
+        width: parent.width
+        height: Math.max(headerLabel.implicitHeight, audioButton.implicitHeight)
+
+        Row {
+            id: headerLabel
+
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            Symbol {
+                name: "person.crop.circle"
+                size: 17
+                color: Theme.primary
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                text: "Who's calling you?"
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+                color: Theme.primary
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+
+        AbstractButton {
+            id: audioButton
+
+            objectName: "audioButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            implicitWidth: audioRow.implicitWidth
+            implicitHeight: Math.max(28, audioRow.implicitHeight)
+            text: section.contentView.useCustomAudio ? "Custom audio: " + section.contentView.customAudioName
+                                                     : "Custom audio"
+            Accessible.name: text
+            onClicked: section.contentView.showingAudioPicker = true
+
+            background: null
+            contentItem: Item {
+                Row {
+                    id: audioRow
+
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+
+                    Symbol {
+                        name: section.contentView.useCustomAudio ? "waveform.circle.fill" : "waveform.circle"
+                        size: 20
+                        color: section.contentView.useCustomAudio ? Theme.green : Theme.secondary
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        visible: section.contentView.useCustomAudio
+                        text: section.contentView.customAudioName
+                        width: Math.min(implicitWidth, 100)
+                        elide: Text.ElideRight
+                        font.pixelSize: 12
+                        color: Theme.secondary
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+        }
+    }
+
+    Flickable {
+        objectName: "callerRow"
+        visible: !section.contentView.useCustomAudio
+        x: -4
+        width: parent.width + 8
+        height: cardsRow.height + 16
+        contentWidth: cardsRow.width + 8
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+
+        Row {
+            id: cardsRow
+
+            x: 4
+            y: 8
+            spacing: 6
+
+            Repeater {
+                model: section.contentView.callerCards
+
+                SimpleCallerCard {
+                    required property var modelData
+
+                    index: modelData.index
+                    displayName: modelData.displayName
+                    initial: modelData.initial
+                    relationship: modelData.relationship
+                    isSelected: modelData.isSelected
+                    isStealthMode: section.stealth
+                    onClicked: section.contentView.selectCaller(index)
+                }
+            }
+
+            SeeMoreCard {
+                onClicked: section.contentView.showingCallerSelection = true
+            }
+        }
+    }
+
+    CustomAudioCard {
+        width: parent.width
+        visible: section.contentView.useCustomAudio
+        title: section.contentView.customCardTitle
+        audioName: section.contentView.customAudioName
+        onEditRequested: section.contentView.showingAudioPicker = true
+        onRemoveRequested: section.contentView.removeCustomAudio()
+    }
+}

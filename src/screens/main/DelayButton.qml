@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import Calvento.Common
+
+// One delay choice; the custom slot shows a slider until a custom delay is confirmed.
+AbstractButton {
+    id: button
+
+    property string label
+    property bool isSelected: false
+    property bool isStealthMode: false
+    property bool isCustom: false
+    property bool hasCustomValue: false
+    readonly property bool showsSymbol: isCustom && !hasCustomValue
+    readonly property color contentColor: isSelected ? "white" : Theme.primary
+
+    objectName: "delayButton"
+    implicitHeight: 44
+    text: showsSymbol ? "Custom delay" : label
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: isSelected
+
+    background: Rectangle {
+        radius: 12
+        color: button.isSelected ? (button.isStealthMode ? Theme.gray : Theme.indigo)
+                                 : Theme.systemGray6Color
+        border.width: button.isSelected ? 0 : 0.5
+        border.color: Theme.systemGray4Color
+
+        Behavior on color {
+            ColorAnimation { duration: 200 }
+        }
+    }
+
+    contentItem: Item {
+        Symbol {
+            anchors.centerIn: parent
+            visible: button.showsSymbol
+            name: "slider.horizontal.3"
+            size: 16
+            color: button.contentColor
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: !button.showsSymbol
+            text: button.label
+            font.pixelSize: 14
+            font.weight: button.isSelected ? Font.DemiBold : Font.Normal
+            color: button.contentColor
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import Calvento.Common
+
+// One built-in caller: avatar by relationship, name and relationship; selected cards glow.
+AbstractButton {
+    id: card
+
+    property int index
+    property string displayName
+    property string initial
+    property string relationship
+    property bool isSelected: false
+    property bool isStealthMode: false
+    readonly property var avatarColors: Theme.avatarGradient(relationship, isStealthMode)
+
+    objectName: "callerCard"
+    width: 90
+    implicitHeight: cardColumn.implicitHeight + 24
+    text: displayName
+    Accessible.name: displayName + ", " + relationship
+    Accessible.checkable: true
+    Accessible.checked: isSelected
+
+    background: Item {
+        GradientFill {
+            anchors.fill: parent
+            radius: 16
+            startColor: card.isSelected ? Theme.systemGray6Color : Theme.systemBackgroundColor
+            strokeStart: card.isSelected ? (card.isStealthMode ? Theme.gray : Theme.indigo) : Theme.systemGray5Color
+            strokeEnd: card.isSelected && !card.isStealthMode ? Theme.purple : strokeStart
+            strokeWidth: card.isSelected ? 2 : 1
+            strokeBlur: card.isSelected && !card.isStealthMode ? 2 : 0
+            shadowColor: card.isSelected && !card.isStealthMode ? Theme.faded(Theme.indigo, 0.3) : "transparent"
+            shadowRadius: 10
+        }
+    }
+
+    contentItem: Item {
+        Column {
+            id: cardColumn
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 12
+            width: parent.width - 12
+            spacing: 0
+
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 56
+                height: 56
+
+                GradientFill {
+                    anchors.fill: parent
+                    radius: 28
+                    startColor: card.avatarColors[0]
+                    endColor: card.avatarColors[1]
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: card.initial
+                    font.pixelSize: 24
+                    font.weight: Font.DemiBold
+                    color: "white"
+                }
+            }
+            Item {
+                width: 1
+                height: 8
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: card.displayName
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                color: Theme.primary
+            }
+            Item {
+                width: 1
+                height: 2
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: card.relationship
+                elide: Text.ElideRight
+                font.pixelSize: 11
+                color: Theme.secondary
+            }
+        }
+    }
+}
