@@ -61,6 +61,7 @@ void AppController::ensureCallManager()
         p.runLoop, p.application, p.notificationCenter, p.bus, p.callProvider, p.callProvider,
         p.audioSession, p.audioPlayers, p.haptics, p.bundle, p.fileAccess});
     FakeCallManager::setShared(m_engine.get());
+    connect(m_engine.get(), &FakeCallManager::callStateChanged, this, &AppController::quitIfDone);
     m_intents = std::make_unique<AppIntentHandler>(*m_engine, p.notificationCenter, &m_analytics);
     AppIntentHandler::setShared(m_intents.get());
 }
@@ -93,7 +94,22 @@ bool AppController::loadWindow(bool visible)
         Log::line(QStringLiteral("❌ The window could not be created"));
         return false;
     }
+    connect(m_window, &QQuickWindow::visibleChanged, this, [this](bool shown) {
+        m_windowClosed = !shown;
+        quitIfDone();
+    });
     return true;
+}
+
+void AppController::quitIfDone()
+{
+    if (!m_windowClosed) {
+        return;
+    }
+    if (m_engine && (!m_engine->pendingCalls().isEmpty() || m_engine->activeCallUUID())) {
+        return;
+    }
+    QCoreApplication::quit();
 }
 
 void AppController::activate()

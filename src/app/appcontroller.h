@@ -47,6 +47,8 @@ public:
 
 private:
     void ensureCallManager();
+    // Once the user has closed the window, the app stays only while a call is on its way.
+    void quitIfDone();
     // Shortcut actions arrive as the continuation of a shortcut activity.
     void continueShortcut(const QString &intentIdentifier);
 
@@ -61,4 +63,5 @@ private:
     std::unique_ptr<AppIntentHandler> m_intents;
     std::unique_ptr<QQmlApplicationEngine> m_qml;
     QQuickWindow *m_window = nullptr;
+    bool m_windowClosed = false;
 };
