@@ -21,14 +21,25 @@ Item {
         color: Theme.primary
     }
 
-    Button {
+    AbstractButton {
+        id: closeButton
+
         objectName: "closeButton"
         anchors.right: parent.right
-        anchors.rightMargin: 12
-        y: 12
+        anchors.rightMargin: 16
+        y: 16
+        z: 1
+        implicitWidth: implicitContentWidth
+        implicitHeight: 28
         text: "Close"
-        flat: true
         Accessible.name: text
+        background: null
+        contentItem: Text {
+            text: closeButton.text
+            font.pixelSize: 17
+            color: Theme.blue
+            verticalAlignment: Text.AlignVCenter
+        }
         onClicked: placeholder.closeRequested()
     }
 }

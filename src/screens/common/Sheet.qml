@@ -59,7 +59,10 @@ Item {
         height: sheet.panelHeight + radius
         radius: 12
         y: sheet.open ? sheet.height - sheet.panelHeight + sheet.dragOffset : sheet.height
-        color: Theme.dark ? Theme.systemGray6Color : Theme.systemBackgroundColor
+        color: Theme.systemBackgroundColor
+        // A dark sheet on a dimmed dark screen needs an edge to be seen.
+        border.width: Theme.dark ? 1 : 0
+        border.color: Theme.systemGray5Color
         Accessible.role: Accessible.Dialog
         Accessible.name: sheet.title
 

@@ -12,17 +12,25 @@ Item {
     property bool shown: false
 
     // Navigation bar: "Close" at the trailing end.
-    Button {
+    AbstractButton {
         id: closeButton
 
         objectName: "closeButton"
         anchors.right: parent.right
-        anchors.rightMargin: 12
-        y: 12
+        anchors.rightMargin: 16
+        y: 16
         z: 1
+        implicitWidth: implicitContentWidth
+        implicitHeight: 28
         text: "Close"
-        flat: true
         Accessible.name: text
+        background: null
+        contentItem: Text {
+            text: closeButton.text
+            font.pixelSize: 17
+            color: Theme.blue
+            verticalAlignment: Text.AlignVCenter
+        }
         onClicked: view.picker.close()
     }
 
@@ -162,7 +170,7 @@ Item {
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        implicitWidth: changeLabel.implicitWidth + 20
+                        implicitWidth: implicitContentWidth + 20
                         implicitHeight: 26
                         text: "Change"
                         Accessible.name: "Change audio file"
@@ -173,8 +181,6 @@ Item {
                             color: Theme.faded(Theme.green, 0.1)
                         }
                         contentItem: Text {
-                            id: changeLabel
-
                             text: changeButton.text
                             font.pixelSize: 12
                             font.bold: true
@@ -223,6 +229,8 @@ Item {
                             objectName: "callerNameField"
                             width: parent.width
                             placeholderText: "Enter caller name"
+                            leftPadding: 12
+                            rightPadding: 12
                             text: view.picker.editedCallerName
                             font.pixelSize: 17
                             font.weight: Font.Medium
@@ -232,8 +240,11 @@ Item {
                             EnterKey.type: Qt.EnterKeyDone
                             Accessible.name: "Caller name"
                             background: Rectangle {
+                                implicitHeight: 44
                                 radius: 10
                                 color: Theme.systemGray6Color
+                                border.width: nameField.activeFocus ? 1.5 : 0.5
+                                border.color: nameField.activeFocus ? Theme.green : Theme.systemGray4Color
                             }
                             onTextEdited: view.picker.editedCallerName = text
                             onAccepted: view.picker.submitCallerName()

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Calvento.Common
@@ -43,20 +45,15 @@ Column {
             objectName: "audioButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: audioRow.implicitWidth
-            implicitHeight: Math.max(28, audioRow.implicitHeight)
+            implicitWidth: implicitContentWidth
+            implicitHeight: Math.max(28, implicitContentHeight)
             text: section.contentView.useCustomAudio ? "Custom audio: " + section.contentView.customAudioName
                                                      : "Custom audio"
             Accessible.name: text
             onClicked: section.contentView.showingAudioPicker = true
 
             background: null
-            contentItem: Item {
-                Row {
-                    id: audioRow
-
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+            contentItem: Row {
                     spacing: 6
 
                     Symbol {
@@ -74,7 +71,6 @@ Column {
                         color: Theme.secondary
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                }
             }
         }
     }
@@ -97,18 +93,20 @@ Column {
             spacing: 6
 
             Repeater {
-                model: section.contentView.callerCards
+                // A count, not the list, so that the cards live on and animate the selection.
+                model: section.contentView.callerCards.length
 
                 SimpleCallerCard {
-                    required property var modelData
+                    required property int index
+                    readonly property var entry: section.contentView.callerCards[index]
 
-                    index: modelData.index
-                    displayName: modelData.displayName
-                    initial: modelData.initial
-                    relationship: modelData.relationship
-                    isSelected: modelData.isSelected
+                    callerIndex: entry.index
+                    displayName: entry.displayName
+                    initial: entry.initial
+                    relationship: entry.relationship
+                    isSelected: entry.isSelected
                     isStealthMode: section.stealth
-                    onClicked: section.contentView.selectCaller(index)
+                    onClicked: section.contentView.selectCaller(callerIndex)
                 }
             }
 

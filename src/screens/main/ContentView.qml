@@ -117,7 +117,8 @@ Item {
                     objectName: "tipsButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Usage tips"
-                    implicitWidth: tipsRow.implicitWidth + 28
+                    implicitWidth: implicitContentWidth + 28
+                    leftPadding: 14
                     implicitHeight: 30
                     Accessible.name: text
                     onClicked: root.contentView.showingTips = true
@@ -126,11 +127,7 @@ Item {
                         radius: height / 2
                         color: root.stealth ? Theme.systemGray5Color : Theme.faded(Theme.indigo, 0.1)
                     }
-                    contentItem: Item {
-                        Row {
-                            id: tipsRow
-
-                            anchors.centerIn: parent
+                    contentItem: Row {
                             spacing: 6
 
                             Symbol {
@@ -146,7 +143,6 @@ Item {
                                 color: root.accent
                                 anchors.verticalCenter: parent.verticalCenter
                             }
-                        }
                     }
                 }
 

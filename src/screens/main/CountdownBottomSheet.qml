@@ -15,7 +15,7 @@ Item {
     Column {
         anchors.left: parent.left
         anchors.right: parent.right
-        y: 20
+        y: 28
         spacing: 0
 
         Text {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Calvento.Common
@@ -66,6 +68,7 @@ Item {
                     width: parent.width / 2
                     height: parent.height
                     visibleItemCount: 5
+                    wrap: false
                     model: view.picker.maximumNumber - view.picker.minimumNumber + 1
                     currentIndex: view.picker.selectedNumber - view.picker.minimumNumber
                     onCurrentIndexChanged: view.picker.selectedNumber = currentIndex + view.picker.minimumNumber
@@ -90,6 +93,7 @@ Item {
                     width: parent.width / 2
                     height: parent.height
                     visibleItemCount: 5
+                    wrap: false
                     model: view.picker.unitNames
                     currentIndex: view.picker.selectedUnit
                     onCurrentIndexChanged: view.picker.selectedUnit = currentIndex
@@ -97,6 +101,7 @@ Item {
 
                     delegate: Text {
                         required property string modelData
+                        required property int index
 
                         text: modelData
                         font.pixelSize: 17

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Calvento.Common
@@ -90,17 +92,18 @@ Column {
         columnSpacing: 12
 
         Repeater {
-            model: section.contentView.delayButtons
+            // A count, not the list, so that the buttons live on and animate their changes.
+            model: section.contentView.delayButtons.length
 
             DelayButton {
-                required property var modelData
                 required property int index
+                readonly property var entry: section.contentView.delayButtons[index]
 
                 width: (grid.width - 2 * grid.columnSpacing) / 3
-                label: modelData.label
-                isSelected: modelData.isSelected
-                isCustom: modelData.isCustom
-                hasCustomValue: modelData.hasCustomValue
+                label: entry.label
+                isSelected: entry.isSelected
+                isCustom: entry.isCustom
+                hasCustomValue: entry.hasCustomValue
                 isStealthMode: section.stealth
                 onClicked: section.contentView.selectDelay(index)
             }

@@ -8,7 +8,9 @@ AbstractButton {
 
     objectName: "seeMoreCard"
     width: 90
-    implicitHeight: moreColumn.implicitHeight + 24
+    implicitHeight: implicitContentHeight + 24
+    topPadding: 12
+    bottomPadding: 12
     text: "More"
     Accessible.name: "More callers"
 
@@ -19,12 +21,7 @@ AbstractButton {
         strokeWidth: 1
     }
 
-    contentItem: Item {
-        Column {
-            id: moreColumn
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 12
+    contentItem: Column {
             spacing: 0
 
             Rectangle {
@@ -62,6 +59,5 @@ AbstractButton {
                 font.pixelSize: 11
                 color: Theme.secondary
             }
-        }
     }
 }

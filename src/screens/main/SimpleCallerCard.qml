@@ -6,7 +6,7 @@ import Calvento.Common
 AbstractButton {
     id: card
 
-    property int index
+    property int callerIndex
     property string displayName
     property string initial
     property string relationship
@@ -16,11 +16,21 @@ AbstractButton {
 
     objectName: "callerCard"
     width: 90
-    implicitHeight: cardColumn.implicitHeight + 24
+    implicitHeight: implicitContentHeight + 24
+    topPadding: 12
+    bottomPadding: 12
+    leftPadding: 6
+    rightPadding: 6
     text: displayName
     Accessible.name: displayName + ", " + relationship
     Accessible.checkable: true
     Accessible.checked: isSelected
+
+    Behavior on scale {
+        SpringAnimation { spring: 5; damping: 0.4 }
+    }
+
+    scale: pressed ? 0.96 : 1
 
     background: Item {
         GradientFill {
@@ -36,13 +46,7 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
-        Column {
-            id: cardColumn
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 12
-            width: parent.width - 12
+    contentItem: Column {
             spacing: 0
 
             Item {
@@ -90,6 +94,5 @@ AbstractButton {
                 font.pixelSize: 11
                 color: Theme.secondary
             }
-        }
     }
 }

@@ -1,0 +1,338 @@
+#include "screenfixture.h"
+
+#include "screens/common/symbols.h"
+#include "screens/common/theme.h"
+#include "screens/main/contentview.h"
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRawFont>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n"
+                           "    width: 400; height: 800\n    ContentView {}\n}\n";
+
+// The main screen as the window hosts it, on the doubles of a ScreenFixture.
+struct LoadedScreen {
+    explicit LoadedScreen(bool stealth = false)
+    {
+        f.store.setBoolean(ContentView::stealthModeKey, stealth);
+        RunLoop::setShared(&f.engine.runLoop);
+        PreferencesStore::setShared(&f.store);
+        ContactNameManager::setShared(&f.names);
+        FakeCallManager::setShared(&f.engine.engine());
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        window.resize(400, 800);
+        QQmlComponent component(&engine);
+        component.setData(hostQml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
+        root.reset(component.create());
+        if (auto *item = qobject_cast<QQuickItem *>(root.get())) {
+            item->setParentItem(window.contentItem());
+            view = item->childItems().value(0);
+        } else {
+            qWarning() << component.errorString();
+        }
+        window.show();
+        screen = view ? view->property("contentView").value<ContentView *>() : nullptr;
+    }
+    ~LoadedScreen()
+    {
+        root.reset();
+        FakeCallManager::setShared(nullptr);
+        ContactNameManager::setShared(nullptr);
+        PreferencesStore::setShared(nullptr);
+        RunLoop::setShared(nullptr);
+    }
+
+    // Every item drawn under `from`, in the visual tree (delegates have no object parent).
+    [[nodiscard]] static QList<QQuickItem *> allItems(QQuickItem *from)
+    {
+        QList<QQuickItem *> items;
+        if (!from) {
+            return items;
+        }
+        for (auto *child : from->childItems()) {
+            items.append(child);
+            items.append(allItems(child));
+        }
+        return items;
+    }
+    [[nodiscard]] QList<QQuickItem *> findAll(const QString &objectName) const
+    {
+        QList<QQuickItem *> found;
+        for (auto *item : allItems(view)) {
+            if (item->objectName() == objectName) {
+                found.append(item);
+            }
+        }
+        return found;
+    }
+    [[nodiscard]] QQuickItem *find(const QString &objectName) const
+    {
+        return findAll(objectName).value(0);
+    }
+    // Items showing exactly `text`, visible on screen.
+    [[nodiscard]] QList<QQuickItem *> visibleTexts(const QString &text) const
+    {
+        QList<QQuickItem *> found;
+        for (auto *item : allItems(view)) {
+            if (item->isVisible() && item->property("text").toString() == text &&
+                item->metaObject()->indexOfProperty("font") >= 0 && isShown(item)) {
+                found.append(item);
+            }
+        }
+        return found;
+    }
+    [[nodiscard]] static bool isShown(QQuickItem *item)
+    {
+        for (QQuickItem *at = item; at; at = at->parentItem()) {
+            if (!at->isVisible() || at->opacity() <= 0.0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void tap(QQuickItem *item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    ScreenFixture f;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> root;
+    QQuickItem *view = nullptr;
+    ContentView *screen = nullptr;
+};
+
+// A sheet is up once it is shown and has slid into place.
+bool sheetSettled(const LoadedScreen &s, const QString &name)
+{
+    QQuickItem *sheet = s.find(name);
+    if (!sheet || !sheet->isVisible() || !sheet->property("open").toBool()) {
+        return false;
+    }
+    const auto *panel = sheet->childItems().value(1);
+    const double height = sheet->property("panelHeight").toDouble();
+    return panel && qAbs(panel->y() - (sheet->height() - height)) < 0.5;
+}
+
+} // namespace
+
+// The main screen loaded offscreen: what a user sees and what tapping does.
+class TestMainScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        ContentView::registerQmlModule();
+        Theme::instance().setDark(false);
+    }
+
+    void showsTheScreen_data()
+    {
+        QTest::addColumn<bool>("stealth");
+        QTest::newRow("normal") << false;
+        QTest::newRow("stealth") << true;
+    }
+
+    void showsTheScreen()
+    {
+        QFETCH(bool, stealth);
+        LoadedScreen s(stealth);
+        QVERIFY(s.screen);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        for (const auto *text :
+             {"Calvento", "Your emergency exit", "Usage tips", "Delay before call", "15 sec",
+              "30 sec", "1 min", "5 min", "10 min", "Who's calling you?", "Mom", "Dr. Martin",
+              "More", "See all", "Activate emergency call"}) {
+            QVERIFY2(!s.visibleTexts(QString::fromUtf8(text)).isEmpty(), text);
+        }
+        QCOMPARE(LoadedScreen::isShown(s.find(QStringLiteral("stealthBadge"))), stealth);
+        QCOMPARE(s.visibleTexts(QStringLiteral("Ultra Stealth Mode")).isEmpty(), !stealth);
+        QVERIFY(!LoadedScreen::isShown(s.find(QStringLiteral("customDelayRow"))));
+        QVERIFY(!LoadedScreen::isShown(s.find(QStringLiteral("customAudioCard"))));
+        QVERIFY(!LoadedScreen::isShown(s.find(QStringLiteral("countdownSheet"))));
+    }
+
+    void tappingActivateSchedulesWithTheEngine()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.tap(s.find(QStringLiteral("activateButton")));
+
+        QCOMPARE(s.f.engine.engine().pendingCalls().size(), 1);
+        QCOMPARE(s.f.pendingCall().caller.name, QStringLiteral("Mom"));
+        QCOMPARE(s.f.pendingDelay(), 30.0);
+        QTRY_VERIFY(sheetSettled(s, QStringLiteral("countdownSheet")));
+        QCOMPARE(s.find(QStringLiteral("countdownTime"))->property("text").toString(),
+                 QStringLiteral("30"));
+        QCOMPARE(s.find(QStringLiteral("countdownStatus"))->property("text").toString(),
+                 QStringLiteral("until call"));
+
+        // The screen behind takes no touches while the countdown is up.
+        s.tap(s.find(QStringLiteral("settingsButton")));
+        QVERIFY(!s.screen->showingSettings());
+
+        s.tap(s.find(QStringLiteral("cancelCallButton")));
+        QVERIFY(s.f.engine.engine().pendingCalls().isEmpty());
+        QVERIFY(!s.screen->showingCountdownSheet());
+    }
+
+    void customSlotOpensThePickerAndConfirmShowsTheRow()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QQuickItem *custom = nullptr;
+        for (auto *button : s.findAll(QStringLiteral("delayButton"))) {
+            if (button->property("isCustom").toBool()) {
+                custom = button;
+            }
+        }
+        QVERIFY(custom);
+        QCOMPARE(custom->property("text").toString(), QStringLiteral("Custom delay"));
+        s.tap(custom);
+        QTRY_VERIFY(sheetSettled(s, QStringLiteral("customDurationSheet")));
+        QVERIFY(
+            !s.visibleTexts(QStringLiteral("Choose the exact duration before the call")).isEmpty());
+        s.tap(s.find(QStringLiteral("confirmButton")));
+
+        QVERIFY(!s.screen->showingCustomDuration());
+        QTRY_VERIFY(LoadedScreen::isShown(s.find(QStringLiteral("customDelayRow"))));
+        QCOMPARE(s.find(QStringLiteral("customDelayText"))->property("text").toString(),
+                 QStringLiteral("Custom delay: 1 min"));
+        QCOMPARE(s.findAll(QStringLiteral("delayButton")).last()->property("text").toString(),
+                 QStringLiteral("1 min"));
+    }
+
+    void entriesOpenTheirSheets_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("usage tips") << QStringLiteral("tipsButton") << QStringLiteral("tipsSheet");
+        QTest::newRow("settings") << QStringLiteral("settingsButton")
+                                  << QStringLiteral("settingsSheet");
+        QTest::newRow("more") << QStringLiteral("seeMoreCard")
+                              << QStringLiteral("callerSelectionSheet");
+        QTest::newRow("audio") << QStringLiteral("audioButton")
+                               << QStringLiteral("audioPickerSheet");
+    }
+
+    void entriesOpenTheirSheets()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, sheet);
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.tap(s.find(control));
+        QTRY_VERIFY(sheetSettled(s, sheet));
+        QQuickItem *close = nullptr;
+        for (auto *item : LoadedScreen::allItems(s.find(sheet))) {
+            if (item->objectName() == QStringLiteral("closeButton")) {
+                close = item;
+            }
+        }
+        QVERIFY(close);
+        s.tap(close);
+        QTRY_VERIFY(!s.find(sheet)->isVisible());
+    }
+
+    void importedAudioShowsTheCustomCard()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.screen->setShowingAudioPicker(true);
+        QTRY_VERIFY(sheetSettled(s, QStringLiteral("audioPickerSheet")));
+        QVERIFY(LoadedScreen::isShown(s.find(QStringLiteral("importButton"))));
+        s.screen->audioPicker()->importFile(
+            QUrl::fromLocalFile(QStringLiteral("/music/Boss call.m4a")));
+        QVERIFY(!LoadedScreen::isShown(s.find(QStringLiteral("importButton"))));
+        QCOMPARE(s.find(QStringLiteral("audioName"))->property("text").toString(),
+                 QStringLiteral("Boss call"));
+        QCOMPARE(s.find(QStringLiteral("callerNameField"))->property("text").toString(),
+                 QStringLiteral("Custom Contact"));
+        s.tap(s.find(QStringLiteral("useAudioButton")));
+        s.f.engine.runLoop.advance(0.1);
+
+        QVERIFY(s.screen->useCustomAudio());
+        QTRY_VERIFY(LoadedScreen::isShown(s.find(QStringLiteral("customAudioCard"))));
+        QVERIFY(!LoadedScreen::isShown(s.find(QStringLiteral("callerRow"))));
+        QCOMPARE(s.find(QStringLiteral("customAudioTitle"))->property("text").toString(),
+                 QStringLiteral("Custom Contact"));
+        QTRY_VERIFY(!s.find(QStringLiteral("audioPickerSheet"))->isVisible());
+        s.tap(s.find(QStringLiteral("removeAudioButton")));
+        QVERIFY(LoadedScreen::isShown(s.find(QStringLiteral("callerRow"))));
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.screen->setCustomAudio(QUrl::fromLocalFile(QStringLiteral("/m/a.mp3")),
+                                 QStringLiteral("a"));
+        const auto isControl = [](const QMetaObject *type) {
+            for (; type; type = type->superClass()) {
+                const QByteArray name(type->className());
+                if (name == "QQuickAbstractButton" || name == "QQuickTextField" ||
+                    name == "QQuickTumbler") {
+                    return true;
+                }
+            }
+            return false;
+        };
+        int controls = 0;
+        for (auto *item : LoadedScreen::allItems(s.view)) {
+            const QMetaObject *type = item->metaObject();
+            if (!isControl(type)) {
+                continue;
+            }
+            ++controls;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+            QVERIFY2(accessible, type->className());
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(QString::fromLatin1(type->className()) + QLatin1Char(' ') +
+                                item->objectName()));
+        }
+        // The delay buttons, the cards, the sheets' buttons, the name field and the wheels.
+        QVERIFY(controls > 20);
+    }
+
+    void everySymbolHasAGlyph()
+    {
+        // Every screen and sheet, in both modes, so that every symbol name is asked for.
+        for (const bool stealth : {false, true}) {
+            LoadedScreen s(stealth);
+            QVERIFY(s.screen);
+            s.screen->setCustomAudio(QUrl::fromLocalFile(QStringLiteral("/m/a.mp3")),
+                                     QStringLiteral("a"));
+            s.screen->setUseCustomAudio(true);
+            s.screen->selectDelay(ContentView::customSlot());
+            s.screen->setShowingAudioPicker(true);
+            s.screen->activateCall();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(Symbols::instance().unmappedNames(), QStringList());
+
+        const QRawFont font(Symbols::fontPath, 24);
+        QVERIFY(font.isValid());
+        const auto &table = Symbols::table();
+        for (auto it = table.cbegin(); it != table.cend(); ++it) {
+            QVERIFY2(font.supportsCharacter(QChar(it.value())), qPrintable(it.key()));
+        }
+        QVERIFY(font.supportsCharacter(QChar(Symbols::neutralGlyph())));
+    }
+};
+
+QTEST_MAIN(TestMainScreen)
+#include "tst_mainscreen.moc"
