@@ -248,6 +248,21 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.find(sheet)->isVisible());
     }
 
+    void escapeClosesOnlyDismissableSheets()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.screen->setShowingTips(true);
+        QTRY_VERIFY(sheetSettled(s, QStringLiteral("tipsSheet")));
+        QTest::keyClick(&s.window, Qt::Key_Escape);
+        QVERIFY(!s.screen->showingTips());
+
+        s.screen->activateCall();
+        QTRY_VERIFY(sheetSettled(s, QStringLiteral("countdownSheet")));
+        QTest::keyClick(&s.window, Qt::Key_Escape);
+        QVERIFY(s.screen->showingCountdownSheet());
+    }
+
     void importedAudioShowsTheCustomCard()
     {
         LoadedScreen s;
