@@ -49,7 +49,7 @@ QString ContactOption::displayName() const
     return {};
 }
 
-size_t qHash(ContactOption option, size_t seed)
+size_t qHash(ContactOption option, size_t hashSeed)
 {
-    return qHash(option.rawValue(), seed);
+    return qHash(option.rawValue(), hashSeed);
 }

@@ -34,4 +34,4 @@ private:
     Case m_case;
 };
 
-[[nodiscard]] size_t qHash(ContactOption option, size_t seed = 0);
+[[nodiscard]] size_t qHash(ContactOption option, size_t hashSeed = 0);

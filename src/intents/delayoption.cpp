@@ -77,7 +77,7 @@ int DelayOption::delaySeconds() const
     return 0;
 }
 
-size_t qHash(DelayOption option, size_t seed)
+size_t qHash(DelayOption option, size_t hashSeed)
 {
-    return qHash(option.rawValue(), seed);
+    return qHash(option.rawValue(), hashSeed);
 }

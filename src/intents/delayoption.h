@@ -36,4 +36,4 @@ private:
     Case m_case;
 };
 
-[[nodiscard]] size_t qHash(DelayOption option, size_t seed = 0);
+[[nodiscard]] size_t qHash(DelayOption option, size_t hashSeed = 0);

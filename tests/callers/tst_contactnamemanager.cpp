@@ -19,7 +19,7 @@ struct NamesFixture {
         : store(path)
     {
     }
-    void seed(const OptionalBytes &bytes)
+    void storeBytes(const OptionalBytes &bytes)
     {
         if (bytes) {
             store.setData(ContactNameManager::customNamesKey, *bytes);
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QFETCH(OptionalBytes, stored);
         QFETCH(int, index);
         QFETCH(OptionalText, expected);
-        f().seed(stored);
+        f().storeBytes(stored);
 
         QCOMPARE(f().names.customNameForIndex(index), expected);
         const Caller &builtIn = Caller::defaultCallers()[index];
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QFETCH(OptionalText, name);
         QFETCH(int, index);
         QFETCH(QByteArray, expected);
-        f().seed(stored);
+        f().storeBytes(stored);
 
         QList<QVariantMap> posted;
         OptionalBytes storedWhenPosted;

@@ -14,7 +14,7 @@ private:
     QTemporaryDir m_dir;
     [[nodiscard]] QString path() const { return m_dir.filePath(QStringLiteral("recent.conf")); }
 
-    static void seed(PreferencesStore &store, const OptionalBytes &bytes)
+    static void storeBytes(PreferencesStore &store, const OptionalBytes &bytes)
     {
         if (bytes) {
             store.setData(RecentCallers::storageKey, *bytes);
@@ -58,7 +58,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(QByteArray, expected);
         PreferencesStore store(path());
-        seed(store, stored);
+        storeBytes(store, stored);
 
         RecentCallers(store).addRecentCaller(index);
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QFETCH(OptionalBytes, stored);
         QFETCH(QList<int>, expected);
         PreferencesStore store(path());
-        seed(store, stored);
+        storeBytes(store, stored);
 
         QList<int> indexes;
         for (const auto &entry : RecentCallers(store).recentCallerEntries()) {

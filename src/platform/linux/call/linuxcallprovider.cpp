@@ -244,23 +244,15 @@ void LinuxCallProvider::answer()
 
 void LinuxCallProvider::endCall()
 {
-    if (!m_call || m_screen.phase() == CallScreen::Phase::Ended) {
-        return;
-    }
-    const QUuid id = m_call->id;
-    const bool hadAudio = m_call->isAudioActive;
-    finishCall();
-    deliver([id, hadAudio, self = QPointer(this)](CallProviderDelegate &delegate) {
-        delegate.performEndCallAction(
-            CallAction(CallAction::Kind::End, id, false, [self, hadAudio](CallAction::Outcome) {
-                if (self && hadAudio) {
-                    self->deliver([](CallProviderDelegate &d) { d.didDeactivateAudioSession(); });
-                }
-            }));
-    });
+    finishAndDeliver(CallAction::Kind::End);
 }
 
 void LinuxCallProvider::hold()
+{
+    finishAndDeliver(CallAction::Kind::SetHeld);
+}
+
+void LinuxCallProvider::finishAndDeliver(CallAction::Kind kind)
 {
     if (!m_call || m_screen.phase() == CallScreen::Phase::Ended) {
         return;
@@ -268,13 +260,18 @@ void LinuxCallProvider::hold()
     const QUuid id = m_call->id;
     const bool hadAudio = m_call->isAudioActive;
     finishCall();
-    deliver([id, hadAudio, self = QPointer(this)](CallProviderDelegate &delegate) {
-        delegate.performSetHeldCallAction(
-            CallAction(CallAction::Kind::SetHeld, id, true, [self, hadAudio](CallAction::Outcome) {
-                if (self && hadAudio) {
-                    self->deliver([](CallProviderDelegate &d) { d.didDeactivateAudioSession(); });
-                }
-            }));
+    deliver([id, hadAudio, kind, self = QPointer(this)](CallProviderDelegate &delegate) {
+        const bool held = kind == CallAction::Kind::SetHeld;
+        const CallAction action(kind, id, held, [self, hadAudio](CallAction::Outcome) {
+            if (self && hadAudio) {
+                self->deliver([](CallProviderDelegate &d) { d.didDeactivateAudioSession(); });
+            }
+        });
+        if (held) {
+            delegate.performSetHeldCallAction(action);
+        } else {
+            delegate.performEndCallAction(action);
+        }
     });
 }
 

@@ -76,6 +76,8 @@ private:
     void answer();
     void endCall();
     void hold();
+    // Ends the call on screen and hands the engine the matching action (end or set-held).
+    void finishAndDeliver(CallAction::Kind kind);
     void toggleMute();
     void toggleSpeaker();
     // Leaves the call: no more ringing or counting, a recent-calls entry, the window closing.
