@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <csignal>
 #include <cstdio>
 #include <variant>
 
@@ -121,6 +122,9 @@ int startAppFor(const QStringList &arguments, const ApplicationClient &client)
 // Runs this process as the app. `request` is run at launch, as the action it was started for.
 int runApp(int argc, char *argv[], const LaunchRequest &request)
 {
+    // A background app may outlive the terminal or pipe that started it: a closed output must
+    // not end it while a call is on its way.
+    std::signal(SIGPIPE, SIG_IGN);
     // The FFmpeg media backend plays mp3 and m4a; it must be chosen before the app object exists.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
