@@ -53,3 +53,12 @@ size_t qHash(ContactOption option, size_t hashSeed)
 {
     return qHash(option.rawValue(), hashSeed);
 }
+
+QStringList ContactOption::allRawValues()
+{
+    QStringList values;
+    for (const ContactOption option : allCases()) {
+        values.append(option.rawValue());
+    }
+    return values;
+}

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,8 @@ public:
 
     // In the order they are offered.
     [[nodiscard]] static QList<ContactOption> allCases();
+    // The raw values of `allCases`, in the same order.
+    [[nodiscard]] static QStringList allRawValues();
     // Nothing for a text outside the table.
     [[nodiscard]] static std::optional<ContactOption> fromRawValue(const QString &raw);
 

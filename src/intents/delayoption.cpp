@@ -81,3 +81,12 @@ size_t qHash(DelayOption option, size_t hashSeed)
 {
     return qHash(option.rawValue(), hashSeed);
 }
+
+QStringList DelayOption::allRawValues()
+{
+    QStringList values;
+    for (const DelayOption option : allCases()) {
+        values.append(option.rawValue());
+    }
+    return values;
+}

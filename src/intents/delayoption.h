@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,8 @@ public:
 
     // In the order they are offered.
     [[nodiscard]] static QList<DelayOption> allCases();
+    // The raw values of `allCases`, in the same order.
+    [[nodiscard]] static QStringList allRawValues();
     // Nothing for a text outside the table, such as a number of seconds or a case name.
     [[nodiscard]] static std::optional<DelayOption> fromRawValue(const QString &raw);
 

@@ -5,19 +5,11 @@
 QList<IntentParameter> TriggerFakeCallIntent::parameters()
 {
     const TriggerFakeCallIntent defaults;
-    QStringList contacts;
-    for (const ContactOption option : ContactOption::allCases()) {
-        contacts.append(option.rawValue());
-    }
-    QStringList delays;
-    for (const DelayOption option : DelayOption::allCases()) {
-        delays.append(option.rawValue());
-    }
     return {
         {QStringLiteral("contact"), QStringLiteral("Contact"), ContactOption::typeDisplayName,
-         defaults.contact.rawValue(), contacts},
+         defaults.contact.rawValue(), ContactOption::allRawValues()},
         {QStringLiteral("delay"), QStringLiteral("Delay"), DelayOption::typeDisplayName,
-         defaults.delay.rawValue(), delays},
+         defaults.delay.rawValue(), DelayOption::allRawValues()},
     };
 }
 

@@ -15,15 +15,6 @@ namespace {
 
 const QString invalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
 
-template<typename Option> QString allowed()
-{
-    QStringList values;
-    for (const Option &option : Option::allCases()) {
-        values.append(option.rawValue());
-    }
-    return values.join(QStringLiteral(", "));
-}
-
 // An a{sv} arrives as a QDBusArgument inside the variant when it crossed the bus.
 std::optional<QVariantMap> asMap(const QVariant &value)
 {
@@ -173,7 +164,7 @@ void ApplicationService::ActivateAction(const QString &actionName, const QVarian
                 const auto value = text ? ContactOption::fromRawValue(*text) : std::nullopt;
                 if (!value) {
                     refuse(QStringLiteral("unknown contact; use one of: %1")
-                               .arg(allowed<ContactOption>()));
+                               .arg(ContactOption::allRawValues().join(QStringLiteral(", "))));
                     return;
                 }
                 contact = *value;
@@ -181,7 +172,7 @@ void ApplicationService::ActivateAction(const QString &actionName, const QVarian
                 const auto value = text ? DelayOption::fromRawValue(*text) : std::nullopt;
                 if (!value) {
                     refuse(QStringLiteral("unknown delay; use one of: %1")
-                               .arg(allowed<DelayOption>()));
+                               .arg(DelayOption::allRawValues().join(QStringLiteral(", "))));
                     return;
                 }
                 delay = *value;

@@ -7,15 +7,6 @@
 
 namespace {
 
-template<typename Option> QStringList rawValues()
-{
-    QStringList values;
-    for (const Option &option : Option::allCases()) {
-        values.append(option.rawValue());
-    }
-    return values;
-}
-
 UsageError unknownValue(const QString &option, const QString &value, const QStringList &allowed)
 {
     return {QStringLiteral("calvento: unknown %1 \"%2\"; use one of: %3")
@@ -60,12 +51,12 @@ std::variant<LaunchRequest, UsageError> parseTrigger(const QStringList &argument
         const QString text = std::get<QString>(value);
         if (isContact) {
             if (!ContactOption::fromRawValue(text)) {
-                return unknownValue(QStringLiteral("contact"), text, rawValues<ContactOption>());
+                return unknownValue(QStringLiteral("contact"), text, ContactOption::allRawValues());
             }
             request.contact = text;
         } else {
             if (!DelayOption::fromRawValue(text)) {
-                return unknownValue(QStringLiteral("delay"), text, rawValues<DelayOption>());
+                return unknownValue(QStringLiteral("delay"), text, DelayOption::allRawValues());
             }
             request.delay = text;
         }
@@ -145,6 +136,6 @@ QString CommandLine::usage()
                "  calvento --help | --version\n"
                "CONTACT: %1\n"
                "DELAY:   %2")
-        .arg(rawValues<ContactOption>().join(QStringLiteral(", ")),
-             rawValues<DelayOption>().join(QStringLiteral(", ")));
+        .arg(ContactOption::allRawValues().join(QStringLiteral(", ")),
+             DelayOption::allRawValues().join(QStringLiteral(", ")));
 }
