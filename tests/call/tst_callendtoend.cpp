@@ -1,5 +1,6 @@
 // The engine with the real Linux backends on the real clock: a scheduled call rings in the
 // window, is answered, plays its recording into the test's null sink and ends by itself.
+#include "audiotestexit.h"
 #include "fakeapplication.h"
 #include "fakeservices.h"
 #include "recordingnotificationpresenter.h"
@@ -27,6 +28,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
 #include <QTest>
 
 namespace {
@@ -173,7 +175,7 @@ int main(int argc, char **argv)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     TestCallEndToEnd test;
-    return QTest::qExec(&test, argc, argv);
+    exitAfterAudioTests(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_callendtoend.moc"

@@ -1,5 +1,6 @@
 // The incoming-call window driven as a user would: clicks and keys on the real QML window
 // (offscreen), with the provider on a virtual clock and a delegate that records every callback.
+#include "audiotestexit.h"
 #include "manualrunloop.h"
 
 #include "platform/linux/call/appicon.h"
@@ -493,7 +494,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Calvento"));
     TestCallWindow test;
-    return QTest::qExec(&test, argc, argv);
+    exitAfterAudioTests(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_callwindow.moc"

@@ -1,5 +1,6 @@
 // Playback on the real media stack: QMediaPlayer on the FFmpeg backend into the test's
 // PulseAudio null sink, and the bundled recordings the engine looks up.
+#include "audiotestexit.h"
 #include "platform/linux/call/callaudioroute.h"
 #include "platform/linux/call/mediaaudioplayerfactory.h"
 #include "platform/linux/call/pulseaudiosession.h"
@@ -15,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <QTest>
 
 namespace {
@@ -359,7 +361,7 @@ int main(int argc, char **argv)
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QCoreApplication app(argc, argv);
     TestMediaAudioPlayer test;
-    return QTest::qExec(&test, argc, argv);
+    exitAfterAudioTests(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_mediaaudioplayer.moc"
