@@ -18,6 +18,8 @@ Platform::Platform()
 {
     RunLoop::setShared(&runLoop);
     PreferencesStore::setShared(&preferences);
+    Application::setShared(&application);
+    Haptics::setShared(&haptics);
     // A delivered notification's badge is the application's badge.
     QObject::connect(&notificationCenter, &UserNotificationCenter::badgeNumberRequested,
                      &application, [this](int number) { application.setBadgeNumber(number); });
@@ -30,5 +32,11 @@ Platform::~Platform()
     }
     if (PreferencesStore::shared() == &preferences) {
         PreferencesStore::setShared(nullptr);
+    }
+    if (Application::shared() == &application) {
+        Application::setShared(nullptr);
+    }
+    if (Haptics::shared() == &haptics) {
+        Haptics::setShared(nullptr);
     }
 }

@@ -49,6 +49,8 @@ public:
     QList<BackgroundTaskId> endedTasks;
     QList<int> badgeHistory;
     QList<QUrl> openedUrls;
+    // Every alternate icon asked for, in order (none: the primary icon).
+    QList<std::optional<QString>> iconRequests;
     bool m_supportsIcons = true;
     std::optional<QString> iconError;
 
