@@ -74,7 +74,8 @@ void ContentView::setUp(FileAccess *fileAccess)
     connect(m_store, &PreferencesStore::valueChanged, this, [this](const QString &key) {
         if (key == stealthModeKey) {
             readStealthMode();
-        } else if (key == RecentCallers::storageKey) {
+        } else if (key == RecentCallers::storageKey || key == ContactNameManager::customNamesKey) {
+            // The settings editor writes the names without the name store's notice.
             Q_EMIT callerCardsChanged();
         }
     });
