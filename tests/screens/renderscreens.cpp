@@ -44,7 +44,22 @@ void settle()
 struct Scene {
     QString name;
     std::function<void(ScreenFixture &, ContentView &)> prepare;
+    // Taps the named items in order once the screen has settled (pushed pages).
+    QStringList taps = {};
 };
+
+QQuickItem *findItem(QQuickItem *from, const QString &objectName)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == objectName && child->isVisible()) {
+            return child;
+        }
+        if (QQuickItem *found = findItem(child, objectName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -99,6 +114,20 @@ int main(int argc, char *argv[])
          }},
         {QStringLiteral("sheet-tips"),
          [](ScreenFixture &, ContentView &screen) { screen.setShowingTips(true); }},
+        {QStringLiteral("sheet-settings"),
+         [](ScreenFixture &, ContentView &screen) { screen.setShowingSettings(true); }},
+        {QStringLiteral("settings-app-icon"),
+         [](ScreenFixture &f, ContentView &screen) {
+             f.store.setString(QStringLiteral("selectedAppIcon"), QStringLiteral("AppIconAlt"));
+             screen.setShowingSettings(true);
+         },
+         {QStringLiteral("appIconRow")}},
+        {QStringLiteral("settings-contact-names"),
+         [](ScreenFixture &f, ContentView &screen) {
+             f.store.setData(ContactNameManager::customNamesKey, R"({"0":"Big Boss"})");
+             screen.setShowingSettings(true);
+         },
+         {QStringLiteral("customizeContactsRow"), QStringLiteral("nameAction")}},
     };
 
     int failures = 0;
@@ -111,6 +140,8 @@ int main(int argc, char *argv[])
                 PreferencesStore::setShared(&f.store);
                 ContactNameManager::setShared(&f.names);
                 FakeCallManager::setShared(&f.engine.engine());
+                Application::setShared(&f.engine.application);
+                Haptics::setShared(&f.engine.haptics);
                 Theme::instance().setDark(dark);
 
                 QQuickWindow window;
@@ -137,6 +168,15 @@ int main(int argc, char *argv[])
                 }
                 scene.prepare(f, *screen);
                 settle();
+                for (const QString &name : scene.taps) {
+                    if (QQuickItem *target = findItem(item, name)) {
+                        QMetaObject::invokeMethod(target, "clicked");
+                    } else {
+                        QTextStream(stderr) << scene.name << ": nothing named " << name << "\n";
+                        ++failures;
+                    }
+                    settle();
+                }
 
                 const QString file = out.filePath(
                     QStringLiteral("%1-%2%3.png")

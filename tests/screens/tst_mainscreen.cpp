@@ -28,6 +28,8 @@ struct LoadedScreen {
         PreferencesStore::setShared(&f.store);
         ContactNameManager::setShared(&f.names);
         FakeCallManager::setShared(&f.engine.engine());
+        Application::setShared(&f.engine.application);
+        Haptics::setShared(&f.engine.haptics);
         engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(400, 800);
         QQmlComponent component(&engine);
@@ -45,6 +47,8 @@ struct LoadedScreen {
     ~LoadedScreen()
     {
         root.reset();
+        Haptics::setShared(nullptr);
+        Application::setShared(nullptr);
         FakeCallManager::setShared(nullptr);
         ContactNameManager::setShared(nullptr);
         PreferencesStore::setShared(nullptr);

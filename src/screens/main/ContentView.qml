@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Calvento.Common
 import Calvento.Main
+import Calvento.Settings
 
 // The main screen: choose a delay and a caller, activate, and watch the countdown.
 Item {
@@ -307,8 +308,8 @@ Item {
         showsDragIndicator: false
         onDismissRequested: root.contentView.showingSettings = false
 
-        PlaceholderSheetContent {
-            title: "Settings"
+        SettingsView {
+            anchors.fill: parent
             onCloseRequested: root.contentView.showingSettings = false
         }
     }

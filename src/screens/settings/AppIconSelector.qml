@@ -28,6 +28,7 @@ SheetPage {
                 required property var modelData
 
                 objectName: "iconOption_" + modelData.id
+                implicitHeight: 60 + 2 * Theme.spacingM
                 text: modelData.name
                 subtitle: modelData.caption
                 Accessible.role: Accessible.RadioButton
@@ -36,7 +37,6 @@ SheetPage {
                 onClicked: page.selector.selectIcon(modelData.id)
 
                 contentItem: Item {
-                    implicitHeight: 60 + 2 * Theme.spacingS
 
                     Image {
                         id: preview
@@ -129,9 +129,6 @@ SheetPage {
         closePolicy: Popup.CloseOnEscape
         title: qsTr("Icon Changed")
         onClosed: page.selector.showingAlert = false
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: title
-        Accessible.description: page.selector.alertMessage
 
         background: Rectangle {
             radius: 14
