@@ -26,6 +26,7 @@ SheetPage {
                 id: row
 
                 required property var modelData
+                readonly property bool isSelected: modelData.id === page.selector.selectedIcon
 
                 objectName: "iconOption_" + modelData.id
                 implicitHeight: 60 + 2 * Theme.spacingM
@@ -33,7 +34,7 @@ SheetPage {
                 subtitle: modelData.caption
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
-                Accessible.checked: modelData.isSelected
+                Accessible.checked: isSelected
                 onClicked: page.selector.selectIcon(modelData.id)
 
                 contentItem: Item {
@@ -88,7 +89,7 @@ SheetPage {
                         name: "checkmark.circle.fill"
                         size: Theme.fontTitle
                         color: Theme.indigo
-                        visible: row.modelData.isSelected
+                        visible: row.isSelected
                     }
                 }
             }
