@@ -69,12 +69,15 @@ void ContentView::setUp(FileAccess *fileAccess)
     m_durationPicker = new CustomDurationPicker(*this);
     m_countdown = new CountdownBottomSheet(*this);
     m_audioPicker = new AudioPickerView(*this, fileAccess);
+    m_callerRow = new CallerListModel(*m_names, this);
     readStealthMode();
+    refreshCallerRow();
 
     connect(m_store, &PreferencesStore::valueChanged, this, [this](const QString &key) {
         if (key == stealthModeKey) {
             readStealthMode();
         } else if (key == RecentCallers::storageKey) {
+            refreshCallerRow();
             Q_EMIT callerCardsChanged();
         }
     });
@@ -351,7 +354,18 @@ void ContentView::selectCaller(int index)
     }
     // Also redraws the cards, through the store's change signal.
     m_recentCallers->addRecentCaller(index);
+    refreshCallerRow();
     Q_EMIT callerCardsChanged();
+}
+
+void ContentView::refreshCallerRow()
+{
+    QList<int> indexes;
+    for (const auto &entry : callerCardEntries()) {
+        indexes.append(entry.index);
+    }
+    m_callerRow->setIndexes(indexes);
+    m_callerRow->setSelectedIndex(m_selectedCaller);
 }
 
 void ContentView::removeCustomAudio()
