@@ -49,6 +49,8 @@ public:
     QList<BackgroundTaskId> endedTasks;
     QList<int> badgeHistory;
     QList<QUrl> openedUrls;
+    // What openUrl answers, as a desktop with nothing to open a link reports false.
+    bool opensUrls = true;
     bool m_supportsIcons = true;
     std::optional<QString> iconError;
 
