@@ -78,6 +78,9 @@ void ContentView::setUp(FileAccess *fileAccess)
             readStealthMode();
         } else if (key == RecentCallers::storageKey) {
             refreshCallerRow();
+        } else if (key == ContactNameManager::customNamesKey) {
+            // The settings editor writes the names without the name store's notice.
+            m_callerRow->namesChanged();
             Q_EMIT callerCardsChanged();
         }
     });
