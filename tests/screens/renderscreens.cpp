@@ -11,6 +11,7 @@
 #include "screens/main/audiopickerview.h"
 #include "screens/main/contentview.h"
 #include "screens/main/customdurationpicker.h"
+#include "screens/selection/callerselectionsheet.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -62,7 +63,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "cannot create " << out.path() << "\n";
         return 1;
     }
-    ContentView::registerQmlModule();
+    CallerSelectionSheet::registerQmlModule();
 
     const QList<Scene> scenes = {
         {QStringLiteral("main"), [](ScreenFixture &, ContentView &) {}},
