@@ -42,6 +42,12 @@ void settle()
     loop.exec();
 }
 
+// The caller selection sheet's state, which the main screen's view makes.
+CallerSelectionSheet &selectionOf(ContentView &screen)
+{
+    return *screen.parent()->findChild<CallerSelectionSheet *>();
+}
+
 struct Scene {
     QString name;
     std::function<void(ScreenFixture &, ContentView &)> prepare;
@@ -97,6 +103,39 @@ int main(int argc, char *argv[])
              screen.setShowingAudioPicker(true);
              screen.audioPicker()->importFile(
                  QUrl::fromLocalFile(QStringLiteral("/home/me/Boss call.m4a")));
+         }},
+        {QStringLiteral("sheet-caller-selection"),
+         [](ScreenFixture &, ContentView &screen) {
+             screen.setCustomAudio(QUrl::fromLocalFile(QStringLiteral("/home/me/Boss call.m4a")),
+                                   QStringLiteral("Boss call"));
+             screen.setShowingCallerSelection(true);
+         }},
+        {QStringLiteral("sheet-caller-selection-search"),
+         [](ScreenFixture &f, ContentView &screen) {
+             f.names.setCustomName(QStringLiteral("Dr. Who"), 1);
+             f.engine.runLoop.runPending();
+             screen.setCustomAudio(QUrl::fromLocalFile(QStringLiteral("/home/me/Boss call.m4a")),
+                                   QStringLiteral("Boss call"));
+             screen.setUseCustomAudio(true);
+             screen.setShowingCallerSelection(true);
+             selectionOf(screen).setSearchText(QStringLiteral("o"));
+         }},
+        {QStringLiteral("sheet-caller-edit"),
+         [](ScreenFixture &f, ContentView &screen) {
+             screen.setShowingCallerSelection(true);
+             selectionOf(screen).editCaller(1);
+             selectionOf(screen).callerEdit()->setCustomName(QStringLiteral("Dr. Who"));
+             f.engine.runLoop.advance(CallerEditView::focusDelay);
+         }},
+        {QStringLiteral("sheet-custom-audio-edit"),
+         [](ScreenFixture &f, ContentView &screen) {
+             screen.setCustomAudio(QUrl::fromLocalFile(QStringLiteral("/home/me/Boss call.m4a")),
+                                   QStringLiteral("Boss call"));
+             screen.setCustomCallerName(QStringLiteral("Boss"));
+             screen.setUseCustomAudio(true);
+             screen.setShowingCallerSelection(true);
+             selectionOf(screen).setShowingCustomAudioEdit(true);
+             f.engine.runLoop.advance(CustomAudioEditView::focusDelay);
          }},
         {QStringLiteral("sheet-tips"),
          [](ScreenFixture &, ContentView &screen) { screen.setShowingTips(true); }},

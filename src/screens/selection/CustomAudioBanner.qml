@@ -46,7 +46,11 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
+    // Children, not a content item: the parts refer to one another.
+    Item {
+        anchors.fill: parent
+        anchors.margins: 12
+
         GradientFill {
             id: icon
 

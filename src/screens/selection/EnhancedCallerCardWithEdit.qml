@@ -62,7 +62,10 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
+    // Children, not a content item: the gear refers to itself.
+    Item {
+        anchors.fill: parent
+
         AbstractButton {
             id: gear
 
