@@ -136,7 +136,7 @@ Item {
                             readonly property bool wanted: section.isCallerName ? view.edit.callerNameFocused
                                                                                 : view.edit.fileNameFocused
 
-                            objectName: section.isCallerName ? "callerNameField" : "audioLabelField"
+                            objectName: section.isCallerName ? "customCallerNameField" : "audioLabelField"
                             width: parent.width
                             placeholderText: section.modelData.placeholder
                             leftPadding: 12
