@@ -16,6 +16,7 @@
 #include "screens/main/audiopickerview.h"
 #include "screens/main/contentview.h"
 #include "screens/main/customdurationpicker.h"
+#include "screens/selection/callerselectionsheet.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -49,6 +50,12 @@ void settle()
     loop.exec();
 }
 
+// The caller selection sheet's state, which the main screen's view makes.
+CallerSelectionSheet &selectionOf(ContentView &screen)
+{
+    return *screen.parent()->findChild<CallerSelectionSheet *>();
+}
+
 struct Scene {
     QString name;
     std::function<void(ScreenFixture &, ContentView &)> prepare;
@@ -70,7 +77,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "cannot create " << out.path() << "\n";
         return 1;
     }
-    ContentView::registerQmlModule();
+    CallerSelectionSheet::registerQmlModule();
 
     const QList<Scene> scenes = {
         {QStringLiteral("main"), [](ScreenFixture &, ContentView &) {}},
@@ -104,6 +111,39 @@ int main(int argc, char *argv[])
              screen.setShowingAudioPicker(true);
              screen.audioPicker()->importFile(
                  QUrl::fromLocalFile(QStringLiteral("/home/me/Boss call.m4a")));
+         }},
+        {QStringLiteral("sheet-caller-selection"),
+         [](ScreenFixture &, ContentView &screen) {
+             screen.setCustomAudio(QUrl::fromLocalFile(QStringLiteral("/home/me/Boss call.m4a")),
+                                   QStringLiteral("Boss call"));
+             screen.setShowingCallerSelection(true);
+         }},
+        {QStringLiteral("sheet-caller-selection-search"),
+         [](ScreenFixture &f, ContentView &screen) {
+             f.names.setCustomName(QStringLiteral("Dr. Who"), 1);
+             f.engine.runLoop.runPending();
+             screen.setCustomAudio(QUrl::fromLocalFile(QStringLiteral("/home/me/Boss call.m4a")),
+                                   QStringLiteral("Boss call"));
+             screen.setUseCustomAudio(true);
+             screen.setShowingCallerSelection(true);
+             selectionOf(screen).setSearchText(QStringLiteral("o"));
+         }},
+        {QStringLiteral("sheet-caller-edit"),
+         [](ScreenFixture &f, ContentView &screen) {
+             screen.setShowingCallerSelection(true);
+             selectionOf(screen).editCaller(1);
+             selectionOf(screen).callerEdit()->setCustomName(QStringLiteral("Dr. Who"));
+             f.engine.runLoop.advance(CallerEditView::focusDelay);
+         }},
+        {QStringLiteral("sheet-custom-audio-edit"),
+         [](ScreenFixture &f, ContentView &screen) {
+             screen.setCustomAudio(QUrl::fromLocalFile(QStringLiteral("/home/me/Boss call.m4a")),
+                                   QStringLiteral("Boss call"));
+             screen.setCustomCallerName(QStringLiteral("Boss"));
+             screen.setUseCustomAudio(true);
+             screen.setShowingCallerSelection(true);
+             selectionOf(screen).setShowingCustomAudioEdit(true);
+             f.engine.runLoop.advance(CustomAudioEditView::focusDelay);
          }},
         {QStringLiteral("sheet-tips"),
          [](ScreenFixture &, ContentView &screen) { screen.setShowingTips(true); }},

@@ -200,6 +200,14 @@ void ContentView::setUseCustomAudio(bool use)
     }
 }
 
+void ContentView::setCustomAudioName(const QString &name)
+{
+    if (m_customAudioName != name) {
+        m_customAudioName = name;
+        Q_EMIT customAudioChanged();
+    }
+}
+
 void ContentView::setCustomDuration(int seconds, const QString &text)
 {
     m_customDuration = seconds;
@@ -351,9 +359,26 @@ void ContentView::selectCaller(int index)
     if (index < 0 || index >= Caller::defaultCallers().size()) {
         return;
     }
+    setSelectedCaller(index);
+    addRecentCaller(index);
+}
+
+void ContentView::setSelectedCaller(int index)
+{
+    if (index < 0 || index >= Caller::defaultCallers().size()) {
+        return;
+    }
     if (m_selectedCaller != index) {
         m_selectedCaller = index;
         Q_EMIT selectedCallerChanged();
+        Q_EMIT callerCardsChanged();
+    }
+}
+
+void ContentView::addRecentCaller(int index)
+{
+    if (index < 0 || index >= Caller::defaultCallers().size()) {
+        return;
     }
     // Also redraws the cards, through the store's change signal.
     m_recentCallers->addRecentCaller(index);

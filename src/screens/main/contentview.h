@@ -129,6 +129,8 @@ public:
     void setCustomAudio(const QUrl &url, const QString &name);
     void setCustomCallerName(const QString &name);
     void setUseCustomAudio(bool use);
+    // Written by the caller selection sheet's recording editor.
+    void setCustomAudioName(const QString &name);
 
     [[nodiscard]] bool animateButton() const { return m_animateButton; }
     [[nodiscard]] std::optional<int> customDuration() const { return m_customDuration; }
@@ -153,6 +155,7 @@ public:
     [[nodiscard]] CountdownBottomSheet *countdown() const { return m_countdown; }
     [[nodiscard]] AudioPickerView *audioPicker() const { return m_audioPicker; }
     [[nodiscard]] RunLoop &runLoop() const { return *m_runLoop; }
+    [[nodiscard]] ContactNameManager &names() const { return *m_names; }
 
     // Seconds the next activation would wait.
     [[nodiscard]] int effectiveDelay() const;
@@ -162,6 +165,9 @@ public:
     Q_INVOKABLE void cancelCall();
     Q_INVOKABLE void selectDelay(int index);
     Q_INVOKABLE void selectCaller(int index);
+    // The two halves of selectCaller, for the caller selection sheet, which does them apart.
+    void setSelectedCaller(int index);
+    void addRecentCaller(int index);
     Q_INVOKABLE void removeCustomAudio();
 
 Q_SIGNALS:
