@@ -4,6 +4,7 @@
 
 #include "screens/common/theme.h"
 #include "screens/main/contentview.h"
+#include "screens/selection/callerselectionsheet.h"
 #include "screens/settings/appiconselector.h"
 #include "screens/settings/settingsview.h"
 
@@ -172,7 +173,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        ContentView::registerQmlModule();
+        CallerSelectionSheet::registerQmlModule();
         Theme::instance().setDark(false);
     }
 

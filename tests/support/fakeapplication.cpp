@@ -57,7 +57,7 @@ void FakeApplication::openUrl(const QUrl &url, std::function<void(bool)> done)
 {
     openedUrls.append(url);
     if (done) {
-        done(true);
+        done(opensUrls);
     }
 }
 

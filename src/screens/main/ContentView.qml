@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Calvento.Common
 import Calvento.Main
+import Calvento.Selection
 import Calvento.Settings
 
 // The main screen: choose a delay and a caller, activate, and watch the countdown.
@@ -314,16 +315,8 @@ Item {
         }
     }
 
-    Sheet {
-        objectName: "callerSelectionSheet"
-        title: "Callers"
-        open: root.contentView.showingCallerSelection
-        onDismissRequested: root.contentView.showingCallerSelection = false
-
-        PlaceholderSheetContent {
-            title: "Callers"
-            onCloseRequested: root.contentView.showingCallerSelection = false
-        }
+    CallerSelectionSheet {
+        contentView: root.contentView
     }
 
     Sheet {

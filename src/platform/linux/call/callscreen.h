@@ -16,6 +16,8 @@ class CallScreen : public QObject
     Q_PROPERTY(QString callerName READ callerName NOTIFY callerChanged)
     Q_PROPERTY(QString numberText READ numberText NOTIFY callerChanged)
     Q_PROPERTY(QString initial READ initial NOTIFY callerChanged)
+    Q_PROPERTY(QString relationship READ relationship NOTIFY callerChanged)
+    Q_PROPERTY(QString categorySymbol READ categorySymbol NOTIFY callerChanged)
     Q_PROPERTY(QColor avatarStart READ avatarStart NOTIFY callerChanged)
     Q_PROPERTY(QColor avatarEnd READ avatarEnd NOTIFY callerChanged)
     Q_PROPERTY(QString durationText READ durationText NOTIFY durationTextChanged)
@@ -38,6 +40,9 @@ public:
     [[nodiscard]] QString callerName() const { return m_callerName; }
     [[nodiscard]] QString numberText() const { return m_numberText; }
     [[nodiscard]] QString initial() const;
+    [[nodiscard]] QString relationship() const { return m_relationship; }
+    // A symbol name of the screens' symbol table.
+    [[nodiscard]] QString categorySymbol() const { return m_categorySymbol; }
     [[nodiscard]] QColor avatarStart() const { return m_avatarStart; }
     [[nodiscard]] QColor avatarEnd() const { return m_avatarEnd; }
     [[nodiscard]] QString durationText() const { return m_durationText; }
@@ -50,7 +55,8 @@ public:
     void setDiscreet(bool discreet);
     [[nodiscard]] bool wasAnswered() const { return m_wasAnswered; }
 
-    void showCaller(const QString &name, const QString &phoneNumber);
+    // `relationship` chooses the avatar's colours from the relationship style table.
+    void showCaller(const QString &name, const QString &phoneNumber, const QString &relationship);
     void setPhase(Phase phase);
     void setDurationSeconds(qint64 seconds);
     void setMuted(bool muted);
@@ -91,6 +97,8 @@ private:
     bool m_wasAnswered = false;
     QString m_callerName;
     QString m_numberText;
+    QString m_relationship;
+    QString m_categorySymbol;
     QColor m_avatarStart;
     QColor m_avatarEnd;
     QString m_durationText;

@@ -130,7 +130,7 @@ void LinuxCallProvider::reportNewIncomingCall(
 
     const QString number = update.remoteHandle ? update.remoteHandle->value : QString();
     m_call = Call{callUUID, update.localizedCallerName, number, m_runLoop.now(), {}, false};
-    m_screen.showCaller(update.localizedCallerName, number);
+    m_screen.showCaller(update.localizedCallerName, number, update.callerRelationship);
     m_screen.setMuted(false);
     m_screen.setDurationSeconds(0);
     m_screen.setPhase(CallScreen::Phase::Ringing);
