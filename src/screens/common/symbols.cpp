@@ -58,6 +58,15 @@ const QHash<QString, char16_t> &Symbols::table()
         {QStringLiteral("stethoscope"), 0xe548},                   // local_hospital
         {QStringLiteral("briefcase.fill"), 0xe8f9},                // work
         {QStringLiteral("exclamationmark.triangle.fill"), 0xe002}, // warning
+        {QStringLiteral("chevron.right"), 0xe5cc},                 // chevron_right
+        {QStringLiteral("chevron.left"), 0xe5cb},                  // chevron_left
+        {QStringLiteral("arrow.up.right"), 0xe89e},                // open_in_new
+        {QStringLiteral("phone.down.fill"), 0xe0b1},               // call_end
+        {QStringLiteral("mic.fill"), 0xe029},                      // mic
+        {QStringLiteral("mic.slash.fill"), 0xe02b},                // mic_off
+        {QStringLiteral("message.fill"), 0xe0c9},                  // message
+        {QStringLiteral("alarm.fill"), 0xe855},                    // alarm
+        {QStringLiteral("circle.grid.3x3.fill"), 0xe0bc},          // dialpad
     };
     return glyphs;
 }
