@@ -62,6 +62,27 @@ const QHash<QString, char16_t> &Symbols::table()
         {QStringLiteral("arrow.right.circle.fill"), 0xeaaa},       // arrow_circle_right
         {QStringLiteral("music.note"), 0xe405},                    // music_note
         {QStringLiteral("arrow.counterclockwise"), 0xe042},        // replay
+        {QStringLiteral("chevron.right"), 0xe5cc},                 // chevron_right
+        {QStringLiteral("chevron.left"), 0xe5cb},                  // chevron_left
+        {QStringLiteral("arrow.up.right"), 0xe89e},                // open_in_new
+        {QStringLiteral("phone.down.fill"), 0xe0b1},               // call_end
+        {QStringLiteral("mic.fill"), 0xe029},                      // mic
+        {QStringLiteral("mic.slash.fill"), 0xe02b},                // mic_off
+        {QStringLiteral("message.fill"), 0xe0c9},                  // message
+        {QStringLiteral("alarm.fill"), 0xe855},                    // alarm
+        {QStringLiteral("circle.grid.3x3.fill"), 0xe0bc},          // dialpad
+        {QStringLiteral("lock.shield.fill"), 0xe32a},              // security
+        {QStringLiteral("eye.fill"), 0xe8f4},                      // visibility
+        {QStringLiteral("person.2.fill"), 0xe7fb},                 // people
+        {QStringLiteral("app.fill"), 0xe5c3},                      // apps
+        {QStringLiteral("questionmark.circle.fill"), 0xe887},      // help
+        {QStringLiteral("accessibility"), 0xe84e},                 // accessibility
+        {QStringLiteral("lifepreserver.fill"), 0xe0c6},            // live_help
+        {QStringLiteral("envelope.fill"), 0xe0be},                 // email
+        {QStringLiteral("hand.raised.fill"), 0xe925},              // pan_tool
+        {QStringLiteral("checkmark.shield.fill"), 0xe8e8},         // verified_user
+        {QStringLiteral("doc.text.fill"), 0xe873},                 // description
+        {QStringLiteral("pencil.circle"), 0xe3c9},                 // edit
     };
     return glyphs;
 }

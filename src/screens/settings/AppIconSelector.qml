@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Calvento.Common
@@ -12,6 +14,70 @@ SheetPage {
 
     objectName: "appIconSelector"
     title: qsTr("App Icon")
+
+    // A row's preview, name and caption, and the mark on the icon in use.
+    component OptionContent: Item {
+        id: content
+
+        required property string name
+        required property string caption
+        required property url preview
+        required property bool isSelected
+
+        Image {
+            id: image
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: 60
+            height: 60
+            sourceSize.width: 120
+            sourceSize.height: 120
+            source: content.preview
+            smooth: true
+        }
+        // The thin outline of the preview's rounded square.
+        Rectangle {
+            anchors.fill: image
+            radius: 13
+            color: "transparent"
+            border.width: 0.5
+            border.color: Theme.faded(Theme.gray, 0.3)
+        }
+        Column {
+            anchors.left: image.right
+            anchors.leftMargin: Theme.spacingL
+            anchors.right: mark.left
+            anchors.rightMargin: Theme.spacingS
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            TextLabel {
+                width: parent.width
+                text: content.name
+                font.weight: Font.DemiBold
+                Accessible.ignored: true
+            }
+            TextLabel {
+                width: parent.width
+                text: content.caption
+                font.pixelSize: Theme.fontCaption
+                color: Theme.secondary
+                wrapMode: Text.Wrap
+                Accessible.ignored: true
+            }
+        }
+        Symbol {
+            id: mark
+
+            objectName: "selectionMark"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            name: "checkmark.circle.fill"
+            size: Theme.fontTitle
+            color: Theme.indigo
+            visible: content.isSelected
+        }
+    }
 
     SectionCard {
         width: parent.width
@@ -37,60 +103,11 @@ SheetPage {
                 Accessible.checked: isSelected
                 onClicked: page.selector.selectIcon(modelData.id)
 
-                contentItem: Item {
-
-                    Image {
-                        id: preview
-
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 60
-                        height: 60
-                        sourceSize: Qt.size(120, 120)
-                        source: row.modelData.preview
-                        smooth: true
-                    }
-                    // The thin outline of the preview's rounded square.
-                    Rectangle {
-                        anchors.fill: preview
-                        radius: 13
-                        color: "transparent"
-                        border.width: 0.5
-                        border.color: Theme.faded(Theme.gray, 0.3)
-                    }
-                    Column {
-                        anchors.left: preview.right
-                        anchors.leftMargin: Theme.spacingL
-                        anchors.right: mark.left
-                        anchors.rightMargin: Theme.spacingS
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 2
-
-                        TextLabel {
-                            width: parent.width
-                            text: row.modelData.name
-                            font.weight: Font.DemiBold
-                            Accessible.ignored: true
-                        }
-                        TextLabel {
-                            width: parent.width
-                            text: row.modelData.caption
-                            font.pixelSize: Theme.fontCaption
-                            color: Theme.secondary
-                            wrapMode: Text.Wrap
-                            Accessible.ignored: true
-                        }
-                    }
-                    Symbol {
-                        id: mark
-
-                        objectName: "selectionMark"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "checkmark.circle.fill"
-                        size: Theme.fontTitle
-                        color: Theme.indigo
-                        visible: row.isSelected
-                    }
+                contentItem: OptionContent {
+                    name: row.modelData.name
+                    caption: row.modelData.caption
+                    preview: row.modelData.preview
+                    isSelected: row.isSelected
                 }
             }
         }

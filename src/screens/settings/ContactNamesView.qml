@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Controls
 import Calvento.Common
 import Calvento.Settings
 
@@ -8,7 +9,9 @@ import Calvento.Settings
 SheetPage {
     id: page
 
-    property ContactNamesViewState names: ContactNamesViewState {}
+    required property SettingsViewState settings
+    // The editor's state (a ContactNamesView), new for each showing.
+    readonly property var names: settings.makeContactNamesView(page)
 
     objectName: "contactNamesView"
     title: qsTr("Contacts")

@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Controls
 import Calvento.Common
 import Calvento.Settings
 
@@ -244,7 +245,9 @@ SheetStack {
     Component {
         id: contactNamesPage
 
-        ContactNamesView {}
+        ContactNamesView {
+            settings: root.settings
+        }
     }
 
     Component {

@@ -3,7 +3,6 @@
 #include <QAbstractListModel>
 #include <QMap>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -12,11 +11,11 @@ class PreferencesStore;
 // The contact names editor's state: a working copy of the stored custom names, one row per
 // built-in caller, and at most one row in editing. It writes the stored value itself, whole and
 // as typed (an empty name included), without the name store's change notice: other screens see
-// the names the next time they read them.
+// the names the next time they read them. The settings screen makes one for each showing of
+// the editor (SettingsView::makeContactNamesView).
 class ContactNamesView : public QAbstractListModel
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(ContactNamesViewState)
     Q_PROPERTY(int editingIndex READ editingIndexOrNone NOTIFY editingIndexChanged)
 
 public:
@@ -29,8 +28,6 @@ public:
     Q_ENUM(Role)
 
     explicit ContactNamesView(PreferencesStore &store, QObject *parent = nullptr);
-    // What QML creates: the application's preferences.
-    explicit ContactNamesView(QObject *parent = nullptr);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;

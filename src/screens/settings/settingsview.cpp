@@ -1,6 +1,7 @@
 #include "settingsview.h"
 
 #include "buildoptions.h"
+#include "contactnamesview.h"
 
 #include "platform/application.h"
 #include "platform/haptics.h"
@@ -97,6 +98,11 @@ QUrl SettingsView::url(Link link)
         return QUrl(site + QStringLiteral("/terms"));
     }
     return {};
+}
+
+QObject *SettingsView::makeContactNamesView(QObject *owner)
+{
+    return new ContactNamesView(m_store, owner);
 }
 
 void SettingsView::open(Link link)

@@ -46,6 +46,8 @@ public:
     // The program's own version, "1.0.0".
     [[nodiscard]] static QString version();
     [[nodiscard]] AppIconSelector *iconSelector() const { return m_iconSelector; }
+    // A fresh names editor (a ContactNamesView) for one showing of it, owned by `owner`.
+    Q_INVOKABLE QObject *makeContactNamesView(QObject *owner);
 
     // Where a link goes, from the build's web site and support address.
     [[nodiscard]] static QUrl url(Link link);
