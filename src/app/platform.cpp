@@ -16,19 +16,9 @@ Platform::Platform()
     , audioPlayers(&audioRoute)
     , callProvider(runLoop, audioRoute, ringTone, recentCalls)
 {
-    RunLoop::setShared(&runLoop);
-    PreferencesStore::setShared(&preferences);
     // A delivered notification's badge is the application's badge.
     QObject::connect(&notificationCenter, &UserNotificationCenter::badgeNumberRequested,
                      &application, [this](int number) { application.setBadgeNumber(number); });
 }
 
-Platform::~Platform()
-{
-    if (RunLoop::shared() == &runLoop) {
-        RunLoop::setShared(nullptr);
-    }
-    if (PreferencesStore::shared() == &preferences) {
-        PreferencesStore::setShared(nullptr);
-    }
-}
+Platform::~Platform() = default;

@@ -21,11 +21,6 @@ public:
     explicit PreferencesStore(const QString &filePath, QObject *parent = nullptr);
     ~PreferencesStore() override;
 
-    // The application's store, installed at start-up (null before), for objects that QML
-    // creates and that cannot be handed one.
-    [[nodiscard]] static PreferencesStore *shared() { return s_shared; }
-    static void setShared(PreferencesStore *store) { s_shared = store; }
-
     // "$XDG_CONFIG_HOME/calvento/calvento.conf".
     [[nodiscard]] static QString defaultFilePath();
 
@@ -71,8 +66,6 @@ Q_SIGNALS:
 private:
     void store(const QString &key, const QVariant &value);
     [[nodiscard]] QVariant read(const QString &key) const;
-
-    static inline PreferencesStore *s_shared = nullptr;
 
     mutable QMutex m_mutex;
     std::unique_ptr<QSettings> m_settings;
