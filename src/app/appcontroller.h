@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class ContentView;
 class Platform;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -61,6 +62,8 @@ private:
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<FakeCallManager> m_engine;
     std::unique_ptr<AppIntentHandler> m_intents;
+    // The main screen's state, shown by the window; made with the window.
+    std::unique_ptr<ContentView> m_contentView;
     std::unique_ptr<QQmlApplicationEngine> m_qml;
     QQuickWindow *m_window = nullptr;
     bool m_windowClosed = false;

@@ -40,8 +40,11 @@ namespace {
 // milliseconds for the sheets' slide and the fades to settle before a picture is taken
 constexpr int settleTime = 600;
 
-const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n"
-                           "    width: 400; height: 800\n    ContentView {}\n}\n";
+// The window hands the screen its state; so does the host.
+const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n    id: host\n"
+                           "    required property ContentViewState screenState\n"
+                           "    width: 400; height: 800\n"
+                           "    ContentView { contentView: host.screenState }\n}\n";
 
 void settle()
 {
@@ -155,10 +158,6 @@ int main(int argc, char *argv[])
             for (const Scene &scene : scenes) {
                 ScreenFixture f;
                 f.store.setBoolean(ContentView::stealthModeKey, stealth);
-                RunLoop::setShared(&f.engine.runLoop);
-                PreferencesStore::setShared(&f.store);
-                ContactNameManager::setShared(&f.names);
-                FakeCallManager::setShared(&f.engine.engine());
                 Theme::instance().setDark(dark);
 
                 QQuickWindow window;
@@ -168,7 +167,8 @@ int main(int argc, char *argv[])
                 engine.addImportPath(QStringLiteral("qrc:/"));
                 QQmlComponent component(&engine);
                 component.setData(hostQml, QUrl(QStringLiteral("qrc:/render/Host.qml")));
-                std::unique_ptr<QObject> root(component.create());
+                std::unique_ptr<QObject> root(component.createWithInitialProperties(
+                    {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())}}));
                 auto *item = qobject_cast<QQuickItem *>(root.get());
                 if (!item) {
                     QTextStream(stderr) << component.errorString() << "\n";
@@ -196,10 +196,6 @@ int main(int argc, char *argv[])
                 } else {
                     QTextStream(stdout) << file << "\n";
                 }
-                FakeCallManager::setShared(nullptr);
-                ContactNameManager::setShared(nullptr);
-                PreferencesStore::setShared(nullptr);
-                RunLoop::setShared(nullptr);
             }
         }
     }

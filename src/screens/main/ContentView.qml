@@ -7,7 +7,7 @@ import Calvento.Selection
 Item {
     id: root
 
-    property ContentViewState contentView: ContentViewState {}
+    required property ContentViewState contentView
     readonly property bool stealth: contentView.isStealthModeEnabled
     readonly property color accent: stealth ? Theme.gray : Theme.indigo
 

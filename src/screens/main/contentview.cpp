@@ -15,19 +15,6 @@
 
 void qml_register_types_Calvento_Main();
 
-namespace {
-
-template<typename T> T &installed(T *instance, const char *what)
-{
-    if (!instance) {
-        // The application installs every shared instance before the window loads.
-        qFatal("The main screen needs the shared %s, and none is installed", what);
-    }
-    return *instance;
-}
-
-} // namespace
-
 ContentView::ContentView(FakeCallManager &engine, ContactNameManager &names,
                          PreferencesStore &store, RunLoop &runLoop, FileAccess *fileAccess,
                          QObject *parent)
@@ -38,16 +25,6 @@ ContentView::ContentView(FakeCallManager &engine, ContactNameManager &names,
     , m_runLoop(&runLoop)
 {
     setUp(fileAccess);
-}
-
-ContentView::ContentView(QObject *parent)
-    : QObject(parent)
-    , m_engine(&installed(FakeCallManager::shared(), "engine"))
-    , m_names(&installed(ContactNameManager::shared(), "contact names"))
-    , m_store(&installed(PreferencesStore::shared(), "preferences"))
-    , m_runLoop(&installed(RunLoop::shared(), "main loop"))
-{
-    setUp(nullptr);
 }
 
 ContentView::~ContentView()

@@ -34,6 +34,7 @@ class ContentView : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ContentViewState)
+    QML_UNCREATABLE("made by the application, with the engine and the stores it shows")
     Q_PROPERTY(int selectedDelay READ selectedDelay NOTIFY selectedDelayChanged)
     Q_PROPERTY(int selectedCaller READ selectedCaller NOTIFY selectedCallerChanged)
     Q_PROPERTY(bool isCallScheduled READ isCallScheduled NOTIFY scheduleChanged)
@@ -87,8 +88,6 @@ public:
     // `fileAccess` may be null: plain files need no access grant.
     ContentView(FakeCallManager &engine, ContactNameManager &names, PreferencesStore &store,
                 RunLoop &runLoop, FileAccess *fileAccess = nullptr, QObject *parent = nullptr);
-    // What QML creates: the process-wide instances the application installed.
-    explicit ContentView(QObject *parent = nullptr);
     ~ContentView() override;
 
     // Makes Calvento.Main (and Calvento.Common, which it uses) known to QML; the modules are
