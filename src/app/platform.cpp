@@ -18,6 +18,7 @@ Platform::Platform()
 {
     RunLoop::setShared(&runLoop);
     PreferencesStore::setShared(&preferences);
+    RecordingCheck::setShared(&recordingCheck);
     // A delivered notification's badge is the application's badge.
     QObject::connect(&notificationCenter, &UserNotificationCenter::badgeNumberRequested,
                      &application, [this](int number) { application.setBadgeNumber(number); });
@@ -27,6 +28,9 @@ Platform::~Platform()
 {
     if (RunLoop::shared() == &runLoop) {
         RunLoop::setShared(nullptr);
+    }
+    if (RecordingCheck::shared() == &recordingCheck) {
+        RecordingCheck::setShared(nullptr);
     }
     if (PreferencesStore::shared() == &preferences) {
         PreferencesStore::setShared(nullptr);
