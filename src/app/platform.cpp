@@ -19,6 +19,14 @@ Platform::Platform()
     RunLoop::setShared(&runLoop);
     PreferencesStore::setShared(&preferences);
     RecordingCheck::setShared(&recordingCheck);
+    Application::setShared(&application);
+    Haptics::setShared(&haptics);
+    // While the discreet icon is chosen, a ringing call does not name the app either.
+    const auto followIcon = [this] {
+        callProvider.setDiscreet(application.alternateIconName().has_value());
+    };
+    followIcon();
+    QObject::connect(&application, &LinuxApplication::iconNameChanged, &callProvider, followIcon);
     // A delivered notification's badge is the application's badge.
     QObject::connect(&notificationCenter, &UserNotificationCenter::badgeNumberRequested,
                      &application, [this](int number) { application.setBadgeNumber(number); });
@@ -34,5 +42,11 @@ Platform::~Platform()
     }
     if (PreferencesStore::shared() == &preferences) {
         PreferencesStore::setShared(nullptr);
+    }
+    if (Application::shared() == &application) {
+        Application::setShared(nullptr);
+    }
+    if (Haptics::shared() == &haptics) {
+        Haptics::setShared(nullptr);
     }
 }
