@@ -19,6 +19,8 @@ run_packages=(
 )
 # Testing: QML tests, a display server, formatting.
 test_packages=(qml6-module-qttest xvfb xauth clang-format desktop-file-utils appstream)
+# Benchmarks (scripts/bench): the driver, and clicks and keys sent to the windows.
+bench_packages=(python3 xdotool libglib2.0-bin)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
