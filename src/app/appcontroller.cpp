@@ -7,7 +7,7 @@
 #include "intents/triggerfakecallintent.h"
 #include "platform/log.h"
 #include "platform/runloop.h"
-#include "screens/main/contentview.h"
+#include "screens/selection/callerselectionsheet.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -84,8 +84,8 @@ bool AppController::loadWindow(bool visible)
         return m_window != nullptr;
     }
     TrackingConsentPrompt::registerQmlModule();
-    // Calvento.Main and Calvento.Common, linked in without plugins.
-    ContentView::registerQmlModule();
+    // Calvento.Selection, Calvento.Main and Calvento.Common, linked in without plugins.
+    CallerSelectionSheet::registerQmlModule();
     m_qml = std::make_unique<QQmlApplicationEngine>();
     // The modules are linked in, their qmldir files in the resources.
     m_qml->addImportPath(QStringLiteral("qrc:/"));

@@ -58,6 +58,10 @@ const QHash<QString, char16_t> &Symbols::table()
         {QStringLiteral("stethoscope"), 0xe548},                   // local_hospital
         {QStringLiteral("briefcase.fill"), 0xe8f9},                // work
         {QStringLiteral("exclamationmark.triangle.fill"), 0xe002}, // warning
+        {QStringLiteral("magnifyingglass"), 0xe8b6},               // search
+        {QStringLiteral("arrow.right.circle.fill"), 0xeaaa},       // arrow_circle_right
+        {QStringLiteral("music.note"), 0xe405},                    // music_note
+        {QStringLiteral("arrow.counterclockwise"), 0xe042},        // replay
     };
     return glyphs;
 }

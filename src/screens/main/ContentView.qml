@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Calvento.Common
 import Calvento.Main
+import Calvento.Selection
 
 // The main screen: choose a delay and a caller, activate, and watch the countdown.
 Item {
@@ -313,16 +314,8 @@ Item {
         }
     }
 
-    Sheet {
-        objectName: "callerSelectionSheet"
-        title: "Callers"
-        open: root.contentView.showingCallerSelection
-        onDismissRequested: root.contentView.showingCallerSelection = false
-
-        PlaceholderSheetContent {
-            title: "Callers"
-            onCloseRequested: root.contentView.showingCallerSelection = false
-        }
+    CallerSelectionSheet {
+        contentView: root.contentView
     }
 
     Sheet {
