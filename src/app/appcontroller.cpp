@@ -6,9 +6,11 @@
 #include "intents/quickfakecallintent.h"
 #include "intents/triggerfakecallintent.h"
 #include "platform/log.h"
+#include "platform/runloop.h"
 #include "screens/selection/callerselectionsheet.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -94,6 +96,7 @@ bool AppController::loadWindow(bool visible)
         Log::line(QStringLiteral("❌ The window could not be created"));
         return false;
     }
+    m_windowClosed = !m_window->isVisible();
     connect(m_window, &QQuickWindow::visibleChanged, this, [this](bool shown) {
         m_windowClosed = !shown;
         quitIfDone();
@@ -103,10 +106,30 @@ bool AppController::loadWindow(bool visible)
 
 void AppController::quitIfDone()
 {
+    // Looked at on the next turn: a call being replaced passes through idle on its way.
+    m_platform.runLoop.post([self = QPointer(this)] {
+        if (self) {
+            self->quitNowIfDone();
+        }
+    });
+}
+
+void AppController::quitNowIfDone()
+{
     if (!m_windowClosed) {
         return;
     }
     if (m_engine && (!m_engine->pendingCalls().isEmpty() || m_engine->activeCallUUID())) {
+        return;
+    }
+    // The ended call stays on screen a moment; leave once it has gone.
+    if (const QQuickWindow *call = m_platform.callProvider.window(); call && call->isVisible()) {
+        m_quitCheck = m_platform.runLoop.scheduleTimer(LinuxCallProvider::closeDelay, false,
+                                                       [self = QPointer(this)] {
+                                                           if (self) {
+                                                               self->quitIfDone();
+                                                           }
+                                                       });
         return;
     }
     QCoreApplication::quit();
