@@ -6,6 +6,7 @@
 #include "intents/quickfakecallintent.h"
 #include "intents/triggerfakecallintent.h"
 #include "platform/log.h"
+#include "screens/guides/guides.h"
 #include "screens/main/contentview.h"
 
 #include <QGuiApplication>
@@ -82,8 +83,9 @@ bool AppController::loadWindow(bool visible)
         return m_window != nullptr;
     }
     TrackingConsentPrompt::registerQmlModule();
-    // Calvento.Main and Calvento.Common, linked in without plugins.
+    // Calvento.Main, Calvento.Guides and Calvento.Common, linked in without plugins.
     ContentView::registerQmlModule();
+    Guides::instance().setServices(&m_platform.runLoop, &m_platform.application);
     m_qml = std::make_unique<QQmlApplicationEngine>();
     // The modules are linked in, their qmldir files in the resources.
     m_qml->addImportPath(QStringLiteral("qrc:/"));

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Calvento.Common
 import Calvento.Main
+import Calvento.Guides
 
 // The main screen: choose a delay and a caller, activate, and watch the countdown.
 Item {
@@ -294,8 +295,8 @@ Item {
         open: root.contentView.showingTips
         onDismissRequested: root.contentView.showingTips = false
 
-        PlaceholderSheetContent {
-            title: "Usage tips"
+        TipsView {
+            shown: root.contentView.showingTips
             onCloseRequested: root.contentView.showingTips = false
         }
     }

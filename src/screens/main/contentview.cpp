@@ -9,6 +9,7 @@
 #include "platform/preferencesstore.h"
 #include "platform/runloop.h"
 #include "screens/common/theme.h"
+#include "screens/guides/guides.h"
 
 #include <QVariantMap>
 #include <QtGlobal>
@@ -60,6 +61,7 @@ ContentView::~ContentView()
 void ContentView::registerQmlModule()
 {
     Theme::registerQmlModule();
+    Guides::registerQmlModule();
     qml_register_types_Calvento_Main();
 }
 
