@@ -7,7 +7,7 @@
 #include "intents/triggerfakecallintent.h"
 #include "platform/log.h"
 #include "screens/guides/guides.h"
-#include "screens/main/contentview.h"
+#include "screens/selection/callerselectionsheet.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -83,8 +83,9 @@ bool AppController::loadWindow(bool visible)
         return m_window != nullptr;
     }
     TrackingConsentPrompt::registerQmlModule();
-    // Calvento.Main, Calvento.Guides and Calvento.Common, linked in without plugins.
-    ContentView::registerQmlModule();
+    // Calvento.Selection, Calvento.Main, Calvento.Guides and Calvento.Common, linked in without
+    // plugins.
+    CallerSelectionSheet::registerQmlModule();
     Guides::instance().setServices(&m_platform.runLoop, &m_platform.application);
     m_qml = std::make_unique<QQmlApplicationEngine>();
     // The modules are linked in, their qmldir files in the resources.

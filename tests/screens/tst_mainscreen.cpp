@@ -3,6 +3,7 @@
 #include "screens/common/symbols.h"
 #include "screens/common/theme.h"
 #include "screens/main/contentview.h"
+#include "screens/selection/callerselectionsheet.h"
 
 #include <QAccessible>
 #include <QQmlComponent>
@@ -136,7 +137,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        ContentView::registerQmlModule();
+        CallerSelectionSheet::registerQmlModule();
         Theme::instance().setDark(false);
     }
 

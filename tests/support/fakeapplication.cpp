@@ -44,6 +44,7 @@ void FakeApplication::setBadgeNumber(int number)
 void FakeApplication::setAlternateIconName(const std::optional<QString> &name,
                                            std::function<void(std::optional<QString>)> done)
 {
+    iconRequests.append(name);
     if (!iconError) {
         m_icon = name;
     }

@@ -58,6 +58,10 @@ const QHash<QString, char16_t> &Symbols::table()
         {QStringLiteral("stethoscope"), 0xe548},                   // local_hospital
         {QStringLiteral("briefcase.fill"), 0xe8f9},                // work
         {QStringLiteral("exclamationmark.triangle.fill"), 0xe002}, // warning
+        {QStringLiteral("magnifyingglass"), 0xe8b6},               // search
+        {QStringLiteral("arrow.right.circle.fill"), 0xeaaa},       // arrow_circle_right
+        {QStringLiteral("music.note"), 0xe405},                    // music_note
+        {QStringLiteral("arrow.counterclockwise"), 0xe042},        // replay
         // The help screens.
         {QStringLiteral("play.circle.fill"), 0xe038},             // play_circle_filled
         {QStringLiteral("theatermasks.fill"), 0xea66},            // theater_comedy
@@ -67,7 +71,6 @@ const QHash<QString, char16_t> &Symbols::table()
         {QStringLiteral("clock.fill"), 0xe8b5},                   // schedule
         {QStringLiteral("chevron.down"), 0xe5cf},                 // expand_more
         {QStringLiteral("gear.badge.checkmark"), 0xf05e},         // settings_suggest
-        {QStringLiteral("arrow.right.circle.fill"), 0xeaaa},      // arrow_circle_right
         {QStringLiteral("questionmark.circle.fill"), 0xe887},     // help
         {QStringLiteral("face.smiling"), 0xe813},                 // sentiment_satisfied
         {QStringLiteral("bubble.left.and.bubble.right"), 0xe0bf}, // forum

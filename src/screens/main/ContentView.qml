@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Calvento.Common
 import Calvento.Main
 import Calvento.Guides
+import Calvento.Selection
 
 // The main screen: choose a delay and a caller, activate, and watch the countdown.
 Item {
@@ -314,16 +315,8 @@ Item {
         }
     }
 
-    Sheet {
-        objectName: "callerSelectionSheet"
-        title: "Callers"
-        open: root.contentView.showingCallerSelection
-        onDismissRequested: root.contentView.showingCallerSelection = false
-
-        PlaceholderSheetContent {
-            title: "Callers"
-            onCloseRequested: root.contentView.showingCallerSelection = false
-        }
+    CallerSelectionSheet {
+        contentView: root.contentView
     }
 
     Sheet {

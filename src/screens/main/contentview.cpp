@@ -71,12 +71,18 @@ void ContentView::setUp(FileAccess *fileAccess)
     m_durationPicker = new CustomDurationPicker(*this);
     m_countdown = new CountdownBottomSheet(*this);
     m_audioPicker = new AudioPickerView(*this, fileAccess);
+    m_callerRow = new CallerListModel(*m_names, this);
     readStealthMode();
+    refreshCallerRow();
 
     connect(m_store, &PreferencesStore::valueChanged, this, [this](const QString &key) {
         if (key == stealthModeKey) {
             readStealthMode();
         } else if (key == RecentCallers::storageKey) {
+            refreshCallerRow();
+        } else if (key == ContactNameManager::customNamesKey) {
+            // The settings editor writes the names without the name store's notice.
+            m_callerRow->namesChanged();
             Q_EMIT callerCardsChanged();
         }
     });
@@ -192,6 +198,14 @@ void ContentView::setUseCustomAudio(bool use)
 {
     if (m_useCustomAudio != use) {
         m_useCustomAudio = use;
+        Q_EMIT customAudioChanged();
+    }
+}
+
+void ContentView::setCustomAudioName(const QString &name)
+{
+    if (m_customAudioName != name) {
+        m_customAudioName = name;
         Q_EMIT customAudioChanged();
     }
 }
@@ -347,13 +361,41 @@ void ContentView::selectCaller(int index)
     if (index < 0 || index >= Caller::defaultCallers().size()) {
         return;
     }
+    setSelectedCaller(index);
+    addRecentCaller(index);
+}
+
+void ContentView::setSelectedCaller(int index)
+{
+    if (index < 0 || index >= Caller::defaultCallers().size()) {
+        return;
+    }
     if (m_selectedCaller != index) {
         m_selectedCaller = index;
         Q_EMIT selectedCallerChanged();
+        Q_EMIT callerCardsChanged();
+    }
+}
+
+void ContentView::addRecentCaller(int index)
+{
+    if (index < 0 || index >= Caller::defaultCallers().size()) {
+        return;
     }
     // Also redraws the cards, through the store's change signal.
     m_recentCallers->addRecentCaller(index);
+    refreshCallerRow();
     Q_EMIT callerCardsChanged();
+}
+
+void ContentView::refreshCallerRow()
+{
+    QList<int> indexes;
+    for (const auto &entry : callerCardEntries()) {
+        indexes.append(entry.index);
+    }
+    m_callerRow->setIndexes(indexes);
+    m_callerRow->setSelectedIndex(m_selectedCaller);
 }
 
 void ContentView::removeCustomAudio()

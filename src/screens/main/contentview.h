@@ -6,6 +6,7 @@
 
 #include "callers/caller.h"
 #include "callers/recentcallers.h"
+#include "screens/common/callerlistmodel.h"
 
 #include <QDateTime>
 #include <QList>
@@ -59,6 +60,8 @@ class ContentView : public QObject
     Q_PROPERTY(bool showsCustomDelayRow READ showsCustomDelayRow NOTIFY customDurationChanged)
     Q_PROPERTY(QVariantList delayButtons READ delayButtons NOTIFY customDurationChanged)
     Q_PROPERTY(QVariantList callerCards READ callerCards NOTIFY callerCardsChanged)
+    // The caller row's two cards, with the selection.
+    Q_PROPERTY(CallerListModel *callerRow READ callerRow CONSTANT)
     Q_PROPERTY(bool isStealthModeEnabled READ isStealthModeEnabled NOTIFY stealthModeChanged)
     Q_PROPERTY(CustomDurationPicker *durationPicker READ durationPicker CONSTANT)
     Q_PROPERTY(CountdownBottomSheet *countdown READ countdown CONSTANT)
@@ -126,6 +129,8 @@ public:
     void setCustomAudio(const QUrl &url, const QString &name);
     void setCustomCallerName(const QString &name);
     void setUseCustomAudio(bool use);
+    // Written by the caller selection sheet's recording editor.
+    void setCustomAudioName(const QString &name);
 
     [[nodiscard]] bool animateButton() const { return m_animateButton; }
     [[nodiscard]] std::optional<int> customDuration() const { return m_customDuration; }
@@ -142,6 +147,7 @@ public:
     // One map per caller card: index, displayName, initial, relationship, isSelected, key.
     [[nodiscard]] QVariantList callerCards() const;
     [[nodiscard]] QString displayName(int index) const;
+    [[nodiscard]] CallerListModel *callerRow() const { return m_callerRow; }
 
     [[nodiscard]] bool isStealthModeEnabled() const { return m_isStealthModeEnabled; }
 
@@ -149,6 +155,7 @@ public:
     [[nodiscard]] CountdownBottomSheet *countdown() const { return m_countdown; }
     [[nodiscard]] AudioPickerView *audioPicker() const { return m_audioPicker; }
     [[nodiscard]] RunLoop &runLoop() const { return *m_runLoop; }
+    [[nodiscard]] ContactNameManager &names() const { return *m_names; }
 
     // Seconds the next activation would wait.
     [[nodiscard]] int effectiveDelay() const;
@@ -158,6 +165,9 @@ public:
     Q_INVOKABLE void cancelCall();
     Q_INVOKABLE void selectDelay(int index);
     Q_INVOKABLE void selectCaller(int index);
+    // The two halves of selectCaller, for the caller selection sheet, which does them apart.
+    void setSelectedCaller(int index);
+    void addRecentCaller(int index);
     Q_INVOKABLE void removeCustomAudio();
 
 Q_SIGNALS:
@@ -175,6 +185,7 @@ private:
     void setUp(FileAccess *fileAccess);
     void readStealthMode();
     void endSchedule();
+    void refreshCallerRow();
 
     FakeCallManager *m_engine;
     ContactNameManager *m_names;
@@ -206,4 +217,5 @@ private:
     CustomDurationPicker *m_durationPicker = nullptr;
     CountdownBottomSheet *m_countdown = nullptr;
     AudioPickerView *m_audioPicker = nullptr;
+    CallerListModel *m_callerRow = nullptr;
 };
