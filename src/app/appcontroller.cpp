@@ -7,6 +7,7 @@
 #include "intents/triggerfakecallintent.h"
 #include "platform/log.h"
 #include "platform/runloop.h"
+#include "screens/guides/guides.h"
 #include "screens/selection/callerselectionsheet.h"
 
 #include <QGuiApplication>
@@ -78,10 +79,13 @@ bool AppController::loadWindow(bool visible)
     // The screen drives the engine, which a window-first start has not made yet.
     ensureCallManager();
     m_contentView = std::make_unique<ContentView>(*m_engine, m_contactNames, m_platform.preferences,
-                                                  m_platform.runLoop, &m_platform.fileAccess);
+                                                  m_platform.runLoop, &m_platform.fileAccess,
+                                                  &m_platform.recordingCheck);
     TrackingConsentPrompt::registerQmlModule();
-    // Calvento.Selection, Calvento.Main and Calvento.Common, linked in without plugins.
+    // Calvento.Selection, Calvento.Main, Calvento.Guides and Calvento.Common, linked in without
+    // plugins.
     CallerSelectionSheet::registerQmlModule();
+    Guides::instance().setServices(&m_platform.runLoop, &m_platform.application);
     m_qml = std::make_unique<QQmlApplicationEngine>();
     // The modules are linked in, their qmldir files in the resources.
     m_qml->addImportPath(QStringLiteral("qrc:/"));

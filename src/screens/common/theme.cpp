@@ -134,6 +134,21 @@ QColor Theme::blue() const
     return pick(0xff007aff, 0xff0a84ff);
 }
 
+QColor Theme::orange() const
+{
+    return pick(0xffff9500, 0xffff9f0a);
+}
+
+QColor Theme::pink() const
+{
+    return pick(0xffff2d55, 0xffff375f);
+}
+
+QColor Theme::yellow() const
+{
+    return pick(0xffffcc00, 0xffffd60a);
+}
+
 QColor Theme::gray() const
 {
     return pick(0xff8e8e93, 0xff8e8e93);

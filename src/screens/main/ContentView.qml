@@ -1,6 +1,7 @@
 import QtQuick
 import Calvento.Common
 import Calvento.Main
+import Calvento.Guides
 import Calvento.Selection
 
 // The main screen: choose a delay and a caller, activate, and watch the countdown.
@@ -264,8 +265,8 @@ Item {
         open: root.contentView.showingTips
         onDismissRequested: root.contentView.showingTips = false
 
-        PlaceholderSheetContent {
-            title: qsTr("Usage tips")
+        TipsView {
+            shown: root.contentView.showingTips
             onCloseRequested: root.contentView.showingTips = false
         }
     }

@@ -9,6 +9,7 @@
 #include "platform/preferencesstore.h"
 #include "platform/runloop.h"
 #include "screens/common/theme.h"
+#include "screens/guides/guides.h"
 
 #include <QVariantMap>
 #include <QtGlobal>
@@ -17,14 +18,14 @@ void qml_register_types_Calvento_Main();
 
 ContentView::ContentView(FakeCallManager &engine, ContactNameManager &names,
                          PreferencesStore &store, RunLoop &runLoop, FileAccess *fileAccess,
-                         QObject *parent)
+                         RecordingCheck *recordingCheck, QObject *parent)
     : QObject(parent)
     , m_engine(&engine)
     , m_names(&names)
     , m_store(&store)
     , m_runLoop(&runLoop)
 {
-    setUp(fileAccess);
+    setUp(fileAccess, recordingCheck);
 }
 
 ContentView::~ContentView()
@@ -37,15 +38,16 @@ ContentView::~ContentView()
 void ContentView::registerQmlModule()
 {
     Theme::registerQmlModule();
+    Guides::registerQmlModule();
     qml_register_types_Calvento_Main();
 }
 
-void ContentView::setUp(FileAccess *fileAccess)
+void ContentView::setUp(FileAccess *fileAccess, RecordingCheck *recordingCheck)
 {
     m_recentCallers = std::make_unique<RecentCallers>(*m_store);
     m_durationPicker = new CustomDurationPicker(*this);
     m_countdown = new CountdownBottomSheet(*this);
-    m_audioPicker = new AudioPickerView(*this, fileAccess);
+    m_audioPicker = new AudioPickerView(*this, fileAccess, recordingCheck);
     m_callerRow = new CallerListModel(*m_names, this);
     readStealthMode();
     refreshCallerRow();
