@@ -16,6 +16,7 @@
 #include <memory>
 
 class ContentView;
+class SettingsView;
 class Platform;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<AppIntentHandler> m_intents;
     // The main screen's state, shown by the window; made with the window.
     std::unique_ptr<ContentView> m_contentView;
+    std::unique_ptr<SettingsView> m_settings;
     std::unique_ptr<QQmlApplicationEngine> m_qml;
     QQuickWindow *m_window = nullptr;
     bool m_windowClosed = true;

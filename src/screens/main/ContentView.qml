@@ -3,12 +3,15 @@ import Calvento.Common
 import Calvento.Main
 import Calvento.Guides
 import Calvento.Selection
+import Calvento.Settings
 
 // The main screen: choose a delay and a caller, activate, and watch the countdown.
 Item {
     id: root
 
     required property ContentViewState contentView
+    // The settings screen's state; null leaves the settings sheet empty.
+    property SettingsViewState settingsState: null
     readonly property bool stealth: contentView.isStealthModeEnabled
     readonly property color accent: stealth ? Theme.gray : Theme.indigo
 
@@ -280,9 +283,15 @@ Item {
         showsDragIndicator: false
         onDismissRequested: root.contentView.showingSettings = false
 
-        PlaceholderSheetContent {
-            title: qsTr("Settings")
-            onCloseRequested: root.contentView.showingSettings = false
+        Loader {
+            anchors.fill: parent
+            // The settings state comes from the application; a screen shown without it (a
+            // test of the main screen alone) has no settings to draw.
+            active: root.settingsState !== null
+            sourceComponent: SettingsView {
+                settings: root.settingsState
+                onCloseRequested: root.contentView.showingSettings = false
+            }
         }
     }
 

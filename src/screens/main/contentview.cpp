@@ -10,6 +10,7 @@
 #include "platform/runloop.h"
 #include "screens/common/theme.h"
 #include "screens/guides/guides.h"
+#include "screens/settings/settingsview.h"
 
 #include <QVariantMap>
 #include <QtGlobal>
@@ -39,6 +40,7 @@ void ContentView::registerQmlModule()
 {
     Theme::registerQmlModule();
     Guides::registerQmlModule();
+    SettingsView::registerQmlModule();
     qml_register_types_Calvento_Main();
 }
 

@@ -93,8 +93,8 @@ public:
                 RecordingCheck *recordingCheck = nullptr, QObject *parent = nullptr);
     ~ContentView() override;
 
-    // Makes Calvento.Main (and Calvento.Common, which it uses) known to QML; the modules are
-    // linked statically, so nothing else would pull them in.
+    // Makes Calvento.Main (and Calvento.Common and Calvento.Settings, which it uses) known to
+    // QML; the modules are linked statically, so nothing else would pull them in.
     static void registerQmlModule();
 
     [[nodiscard]] static const QList<Delay> &delays();

@@ -51,7 +51,8 @@ SheetPage {
                 Column {
                     id: column
 
-                    x: Theme.spacingL
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.spacingL
                     anchors.right: action.left
                     anchors.rightMargin: Theme.spacingS
                     anchors.verticalCenter: parent.verticalCenter
