@@ -18,6 +18,14 @@ Platform::Platform()
 {
     RunLoop::setShared(&runLoop);
     PreferencesStore::setShared(&preferences);
+    Application::setShared(&application);
+    Haptics::setShared(&haptics);
+    // While the discreet icon is chosen, a ringing call does not name the app either.
+    const auto followIcon = [this] {
+        callProvider.setDiscreet(application.alternateIconName().has_value());
+    };
+    followIcon();
+    QObject::connect(&application, &LinuxApplication::iconNameChanged, &callProvider, followIcon);
     // A delivered notification's badge is the application's badge.
     QObject::connect(&notificationCenter, &UserNotificationCenter::badgeNumberRequested,
                      &application, [this](int number) { application.setBadgeNumber(number); });
@@ -30,5 +38,11 @@ Platform::~Platform()
     }
     if (PreferencesStore::shared() == &preferences) {
         PreferencesStore::setShared(nullptr);
+    }
+    if (Application::shared() == &application) {
+        Application::setShared(nullptr);
+    }
+    if (Haptics::shared() == &haptics) {
+        Haptics::setShared(nullptr);
     }
 }

@@ -34,6 +34,7 @@ void FakeCallManager::reportIncomingCall(const Caller &caller,
     CallUpdate update;
     update.remoteHandle = CallHandle{CallHandle::Type::PhoneNumber, caller.phoneNumber};
     update.localizedCallerName = displayName.value_or(caller.name);
+    update.callerRelationship = caller.relationship;
     update.hasVideo = false;
     update.supportsHolding = false;
     update.supportsGrouping = false;

@@ -1,11 +1,16 @@
 // Renders the main screen and its sheets to PNG files on the offscreen platform, in light and
-// dark, normal and stealth, on the engine's doubles and a virtual clock.
+// dark, normal and stealth, on the engine's doubles and a virtual clock; then the ringing call.
 //
 //   calvento-render-screens OUTPUT_DIR
 
 #include "screenfixture.h"
 
 #include "callers/contactnamemanager.h"
+#include "manualrunloop.h"
+#include "platform/linux/call/callaudioroute.h"
+#include "platform/linux/call/linuxcallprovider.h"
+#include "platform/linux/call/recentcalls.h"
+#include "platform/linux/call/ringtone.h"
 #include "screens/common/symbols.h"
 #include "screens/common/theme.h"
 #include "screens/main/audiopickerview.h"
@@ -17,12 +22,15 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -195,6 +203,40 @@ int main(int argc, char *argv[])
             }
         }
     }
+    // The ringing call: the call window as Mom's call arrives, in the desktop's light and dark.
+    const QPalette lightPalette = QGuiApplication::palette();
+    for (const bool dark : {false, true}) {
+        QPalette palette = lightPalette;
+        if (dark) {
+            palette.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+            palette.setColor(QPalette::WindowText, Qt::white);
+        }
+        QGuiApplication::setPalette(palette);
+        QTemporaryDir folder;
+        ManualRunLoop runLoop;
+        CallAudioRoute route;
+        RingTone ringTone;
+        RecentCalls recentCalls(folder.filePath(QStringLiteral("recent-calls.json")));
+        LinuxCallProvider provider(runLoop, route, ringTone, recentCalls);
+        CallUpdate update;
+        update.remoteHandle =
+            CallHandle{CallHandle::Type::PhoneNumber, QStringLiteral("+33612345678")};
+        update.localizedCallerName = QStringLiteral("Mom");
+        provider.reportNewIncomingCall(QUuid::createUuid(), update, [](std::optional<QString>) {});
+        runLoop.runPending();
+        settle();
+        const QString file =
+            out.filePath(QStringLiteral("call-ringing-%1.png")
+                             .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        if (!provider.window() || !provider.window()->grabWindow().save(file)) {
+            QTextStream(stderr) << "cannot write " << file << "\n";
+            ++failures;
+        } else {
+            QTextStream(stdout) << file << "\n";
+        }
+    }
+    QGuiApplication::setPalette(lightPalette);
+
     const QStringList unmapped = Symbols::instance().unmappedNames();
     if (!unmapped.isEmpty()) {
         QTextStream(stderr) << "symbols without a glyph: " << unmapped.join(QStringLiteral(", "))

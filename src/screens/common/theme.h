@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -60,9 +61,12 @@ public:
     [[nodiscard]] QColor primary() const;
     [[nodiscard]] QColor secondary() const;
 
-    // Start and end of a caller's avatar gradient, chosen by the exact relationship text; gray
-    // to gray at 80 % for any other text and always in stealth mode.
+    // Start and end of a caller's avatar gradient, from the relationship style table.
     Q_INVOKABLE QVariantList avatarGradient(const QString &relationship, bool stealth) const;
+    // A caller's whole look by relationship, in this scheme: avatarStart, avatarEnd (colours),
+    // categorySymbol (symbol name), categoryColor (the glow's, kept in stealth mode) and
+    // categorySymbolColor (gray in stealth mode).
+    Q_INVOKABLE QVariantMap relationshipStyle(const QString &relationship, bool stealth) const;
     // `color` at `opacity` (0 to 1).
     Q_INVOKABLE QColor faded(const QColor &color, double opacity) const;
 

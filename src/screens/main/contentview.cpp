@@ -69,12 +69,18 @@ void ContentView::setUp(FileAccess *fileAccess)
     m_durationPicker = new CustomDurationPicker(*this);
     m_countdown = new CountdownBottomSheet(*this);
     m_audioPicker = new AudioPickerView(*this, fileAccess);
+    m_callerRow = new CallerListModel(*m_names, this);
     readStealthMode();
+    refreshCallerRow();
 
     connect(m_store, &PreferencesStore::valueChanged, this, [this](const QString &key) {
         if (key == stealthModeKey) {
             readStealthMode();
         } else if (key == RecentCallers::storageKey) {
+            refreshCallerRow();
+        } else if (key == ContactNameManager::customNamesKey) {
+            // The settings editor writes the names without the name store's notice.
+            m_callerRow->namesChanged();
             Q_EMIT callerCardsChanged();
         }
     });
@@ -376,7 +382,18 @@ void ContentView::addRecentCaller(int index)
     }
     // Also redraws the cards, through the store's change signal.
     m_recentCallers->addRecentCaller(index);
+    refreshCallerRow();
     Q_EMIT callerCardsChanged();
+}
+
+void ContentView::refreshCallerRow()
+{
+    QList<int> indexes;
+    for (const auto &entry : callerCardEntries()) {
+        indexes.append(entry.index);
+    }
+    m_callerRow->setIndexes(indexes);
+    m_callerRow->setSelectedIndex(m_selectedCaller);
 }
 
 void ContentView::removeCustomAudio()

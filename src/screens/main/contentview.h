@@ -6,6 +6,7 @@
 
 #include "callers/caller.h"
 #include "callers/recentcallers.h"
+#include "screens/common/callerlistmodel.h"
 
 #include <QDateTime>
 #include <QList>
@@ -59,6 +60,8 @@ class ContentView : public QObject
     Q_PROPERTY(bool showsCustomDelayRow READ showsCustomDelayRow NOTIFY customDurationChanged)
     Q_PROPERTY(QVariantList delayButtons READ delayButtons NOTIFY customDurationChanged)
     Q_PROPERTY(QVariantList callerCards READ callerCards NOTIFY callerCardsChanged)
+    // The caller row's two cards, with the selection.
+    Q_PROPERTY(CallerListModel *callerRow READ callerRow CONSTANT)
     Q_PROPERTY(bool isStealthModeEnabled READ isStealthModeEnabled NOTIFY stealthModeChanged)
     Q_PROPERTY(CustomDurationPicker *durationPicker READ durationPicker CONSTANT)
     Q_PROPERTY(CountdownBottomSheet *countdown READ countdown CONSTANT)
@@ -144,6 +147,7 @@ public:
     // One map per caller card: index, displayName, initial, relationship, isSelected, key.
     [[nodiscard]] QVariantList callerCards() const;
     [[nodiscard]] QString displayName(int index) const;
+    [[nodiscard]] CallerListModel *callerRow() const { return m_callerRow; }
 
     [[nodiscard]] bool isStealthModeEnabled() const { return m_isStealthModeEnabled; }
 
@@ -181,6 +185,7 @@ private:
     void setUp(FileAccess *fileAccess);
     void readStealthMode();
     void endSchedule();
+    void refreshCallerRow();
 
     FakeCallManager *m_engine;
     ContactNameManager *m_names;
@@ -212,4 +217,5 @@ private:
     CustomDurationPicker *m_durationPicker = nullptr;
     CountdownBottomSheet *m_countdown = nullptr;
     AudioPickerView *m_audioPicker = nullptr;
+    CallerListModel *m_callerRow = nullptr;
 };

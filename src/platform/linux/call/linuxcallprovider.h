@@ -57,6 +57,8 @@ public:
                             std::function<void(std::optional<QString> error)> done) override;
 
     [[nodiscard]] CallScreen *screen() { return &m_screen; }
+    // While the discreet icon is chosen, the window shows it and "Phone" instead of the app.
+    void setDiscreet(bool discreet);
     // Null until the first call was shown.
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
     [[nodiscard]] std::optional<QUuid> currentCallUUID() const;
@@ -72,6 +74,7 @@ private:
     };
 
     std::optional<QString> ensureWindow();
+    void applyWindowIcon();
     void showWindow();
     void answer();
     void endCall();
