@@ -114,6 +114,7 @@ private Q_SLOTS:
         QCOMPARE(f.settings.isStealthModeEnabled(), true);
         QCOMPARE(changed.size(), 1);
         // Kept across a restart.
+        f.store.flush();
         QCOMPARE(PreferencesStore(f.path()).boolean(SettingsView::stealthModeKey),
                  std::optional(true));
 
@@ -393,6 +394,7 @@ private Q_SLOTS:
         QCOMPARE(f.rowNames(view), SettingsFixture::builtInNames());
         QVERIFY(!rows.isEmpty());
         // Zero bytes, not an absent value, after a restart too.
+        f.store.flush();
         QCOMPARE(PreferencesStore(f.path()).data(ContactNameManager::customNamesKey),
                  std::optional(QByteArray()));
     }

@@ -9,6 +9,7 @@ ApplicationWindow {
     id: window
 
     required property TrackingConsentPrompt consentPrompt
+    required property ContentViewState contentView
 
     width: 400
     height: 800
@@ -18,6 +19,7 @@ ApplicationWindow {
 
     ContentView {
         anchors.fill: parent
+        contentView: window.contentView
     }
 
     TrackingConsentDialog {

@@ -8,12 +8,12 @@ import Calvento.Settings
 SheetPage {
     id: page
 
-    property ContactNamesViewState names: ContactNamesViewState {}
+    required property ContactNamesViewState names
 
     objectName: "contactNamesView"
     title: qsTr("Contacts")
 
-    Component.onCompleted: names.loadNames()
+    Component.onCompleted: names.begin()
 
     SectionCard {
         width: parent.width
