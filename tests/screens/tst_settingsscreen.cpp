@@ -22,25 +22,25 @@ namespace {
 // milliseconds for a slide or a fade to finish
 constexpr int settleTime = 700;
 
-const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n"
-                           "    width: 400; height: 800\n    ContentView {}\n}\n";
+const QByteArray hostQml =
+    "import QtQuick\nimport Calvento.Main\nimport Calvento.Settings\nItem {\n    id: host\n"
+    "    required property ContentViewState screenState\n"
+    "    required property SettingsViewState settingsState\n"
+    "    width: 400; height: 800\n"
+    "    ContentView { contentView: host.screenState; settingsState: host.settingsState }\n}\n";
 
 // The main screen with its settings sheet open, on the doubles of a ScreenFixture.
 struct SettingsHost {
     explicit SettingsHost(bool stealth = false)
     {
         f.store.setBoolean(ContentView::stealthModeKey, stealth);
-        RunLoop::setShared(&f.engine.runLoop);
-        PreferencesStore::setShared(&f.store);
-        ContactNameManager::setShared(&f.names);
-        FakeCallManager::setShared(&f.engine.engine());
-        Application::setShared(&f.engine.application);
-        Haptics::setShared(&f.engine.haptics);
         engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(400, 800);
         QQmlComponent component(&engine);
         component.setData(hostQml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
-        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())},
+             {QStringLiteral("settingsState"), QVariant::fromValue(&settings)}})));
         if (!root) {
             qWarning() << component.errorString();
             return;
@@ -65,16 +65,7 @@ struct SettingsHost {
         settle();
         return inPlace;
     }
-    ~SettingsHost()
-    {
-        root.reset();
-        Haptics::setShared(nullptr);
-        Application::setShared(nullptr);
-        FakeCallManager::setShared(nullptr);
-        ContactNameManager::setShared(nullptr);
-        PreferencesStore::setShared(nullptr);
-        RunLoop::setShared(nullptr);
-    }
+    ~SettingsHost() { root.reset(); }
 
     // The visible item named `name` under `from` (the whole screen by default).
     [[nodiscard]] QQuickItem *find(const QString &name, QQuickItem *from = nullptr) const
@@ -157,6 +148,7 @@ struct SettingsHost {
     }
 
     ScreenFixture f;
+    SettingsView settings{f.store, f.engine.application, f.engine.haptics, f.engine.runLoop};
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;

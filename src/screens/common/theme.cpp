@@ -134,9 +134,14 @@ QColor Theme::blue() const
     return pick(0xff007aff, 0xff0a84ff);
 }
 
-QColor Theme::teal() const
+QColor Theme::orange() const
 {
-    return pick(0xff30b0c7, 0xff40c8e0);
+    return pick(0xffff9500, 0xffff9f0a);
+}
+
+QColor Theme::pink() const
+{
+    return pick(0xffff2d55, 0xffff375f);
 }
 
 QColor Theme::yellow() const
@@ -144,9 +149,9 @@ QColor Theme::yellow() const
     return pick(0xffffcc00, 0xffffd60a);
 }
 
-QColor Theme::orange() const
+QColor Theme::teal() const
 {
-    return pick(0xffff9500, 0xffff9f0a);
+    return pick(0xff30b0c7, 0xff40c8e0);
 }
 
 QColor Theme::gray() const

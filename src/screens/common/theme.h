@@ -30,9 +30,10 @@ class Theme : public QObject
     Q_PROPERTY(QColor red READ red NOTIFY changed)
     Q_PROPERTY(QColor blue READ blue NOTIFY changed)
     Q_PROPERTY(QColor teal READ teal NOTIFY changed)
-    Q_PROPERTY(QColor yellow READ yellow NOTIFY changed)
-    Q_PROPERTY(QColor orange READ orange NOTIFY changed)
     Q_PROPERTY(QColor gray READ gray NOTIFY changed)
+    Q_PROPERTY(QColor orange READ orange NOTIFY changed)
+    Q_PROPERTY(QColor pink READ pink NOTIFY changed)
+    Q_PROPERTY(QColor yellow READ yellow NOTIFY changed)
     Q_PROPERTY(QColor systemGray4Color READ systemGray4Color NOTIFY changed)
     Q_PROPERTY(QColor systemGray5Color READ systemGray5Color NOTIFY changed)
     Q_PROPERTY(QColor systemGray6Color READ systemGray6Color NOTIFY changed)
@@ -88,9 +89,10 @@ public:
     [[nodiscard]] QColor red() const;
     [[nodiscard]] QColor blue() const;
     [[nodiscard]] QColor teal() const;
-    [[nodiscard]] QColor yellow() const;
-    [[nodiscard]] QColor orange() const;
     [[nodiscard]] QColor gray() const;
+    [[nodiscard]] QColor orange() const;
+    [[nodiscard]] QColor pink() const;
+    [[nodiscard]] QColor yellow() const;
     [[nodiscard]] QColor systemGray4Color() const;
     [[nodiscard]] QColor systemGray5Color() const;
     [[nodiscard]] QColor systemGray6Color() const;

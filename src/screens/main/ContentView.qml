@@ -1,6 +1,7 @@
 import QtQuick
 import Calvento.Common
 import Calvento.Main
+import Calvento.Guides
 import Calvento.Selection
 import Calvento.Settings
 
@@ -8,7 +9,9 @@ import Calvento.Settings
 Item {
     id: root
 
-    property ContentViewState contentView: ContentViewState {}
+    required property ContentViewState contentView
+    // The settings screen's state; null leaves the settings sheet empty.
+    property SettingsViewState settingsState: null
     readonly property bool stealth: contentView.isStealthModeEnabled
     readonly property color accent: stealth ? Theme.gray : Theme.indigo
 
@@ -265,8 +268,8 @@ Item {
         open: root.contentView.showingTips
         onDismissRequested: root.contentView.showingTips = false
 
-        PlaceholderSheetContent {
-            title: qsTr("Usage tips")
+        TipsView {
+            shown: root.contentView.showingTips
             onCloseRequested: root.contentView.showingTips = false
         }
     }
@@ -280,9 +283,15 @@ Item {
         showsDragIndicator: false
         onDismissRequested: root.contentView.showingSettings = false
 
-        SettingsView {
+        Loader {
             anchors.fill: parent
-            onCloseRequested: root.contentView.showingSettings = false
+            // The settings state comes from the application; a screen shown without it (a
+            // test of the main screen alone) has no settings to draw.
+            active: root.settingsState !== null
+            sourceComponent: SettingsView {
+                settings: root.settingsState
+                onCloseRequested: root.contentView.showingSettings = false
+            }
         }
     }
 

@@ -9,14 +9,12 @@ import Calvento.Settings
 SheetPage {
     id: page
 
-    required property SettingsViewState settings
-    // The editor's state (a ContactNamesView), new for each showing.
-    readonly property var names: settings.makeContactNamesView(page)
+    required property ContactNamesViewState names
 
     objectName: "contactNamesView"
     title: qsTr("Contacts")
 
-    Component.onCompleted: names.loadNames()
+    Component.onCompleted: names.begin()
 
     SectionCard {
         width: parent.width

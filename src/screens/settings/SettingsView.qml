@@ -9,7 +9,7 @@ import Calvento.Settings
 SheetStack {
     id: root
 
-    property SettingsViewState settings: SettingsViewState {}
+    required property SettingsViewState settings
     readonly property bool stealth: settings.isStealthModeEnabled
 
     // A row symbol's colour: its own, gray in stealth mode.
@@ -246,7 +246,7 @@ SheetStack {
         id: contactNamesPage
 
         ContactNamesView {
-            settings: root.settings
+            names: root.settings.contactNames
         }
     }
 

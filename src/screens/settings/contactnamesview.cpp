@@ -81,6 +81,14 @@ QString ContactNamesView::nameAt(int row) const
     return Caller::defaultCallers().value(row).name;
 }
 
+void ContactNamesView::begin()
+{
+    setEditingIndex(std::nullopt);
+    m_customNames.clear();
+    refreshRows();
+    loadNames();
+}
+
 void ContactNamesView::loadNames()
 {
     const auto names = decodeNames(m_store.data(ContactNameManager::customNamesKey, {}));

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QMap>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -11,11 +12,12 @@ class PreferencesStore;
 // The contact names editor's state: a working copy of the stored custom names, one row per
 // built-in caller, and at most one row in editing. It writes the stored value itself, whole and
 // as typed (an empty name included), without the name store's change notice: other screens see
-// the names the next time they read them. The settings screen makes one for each showing of
-// the editor (SettingsView::makeContactNamesView).
+// the names the next time they read them.
 class ContactNamesView : public QAbstractListModel
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ContactNamesViewState)
+    QML_UNCREATABLE("made by the settings screen's state")
     Q_PROPERTY(int editingIndex READ editingIndexOrNone NOTIFY editingIndexChanged)
 
 public:
@@ -41,6 +43,8 @@ public:
 
     // Replaces the working copy with the stored names; unreadable stored data changes nothing.
     Q_INVOKABLE void loadNames();
+    // A new showing of the editor: no row in editing, the working copy as stored.
+    Q_INVOKABLE void begin();
     // The row's pencil or checkmark: saves and closes the row in editing, else opens the row
     // (another row in editing closes without saving; its text stays in the working copy).
     Q_INVOKABLE void rowAction(int row);
