@@ -136,16 +136,6 @@ struct SettingsHost {
         f.engine.runLoop.runPending();
         QTest::qWait(settleTime);
     }
-    [[nodiscard]] SettingsView *settings() const
-    {
-        QQuickItem *stack = find(QStringLiteral("settingsPage"))->parentItem();
-        for (; stack; stack = stack->parentItem()) {
-            if (auto *state = stack->property("settings").value<SettingsView *>()) {
-                return state;
-            }
-        }
-        return nullptr;
-    }
 
     ScreenFixture f;
     SettingsView settings{f.store, f.engine.application, f.engine.haptics, f.engine.runLoop};
