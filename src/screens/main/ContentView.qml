@@ -287,6 +287,8 @@ Item {
     }
 
     CallerSelectionSheet {
+        id: callerSelectionSheet
+
         contentView: root.contentView
     }
 
