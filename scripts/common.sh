@@ -21,7 +21,8 @@ run_packages=(
 # Packaging: Debian's package tools and their checker (scripts/package).
 package_packages=(debhelper dpkg-dev lintian)
 # Testing: QML tests, a display server, formatting.
-test_packages=(qml6-module-qttest xvfb xauth clang-format desktop-file-utils appstream python3-pyatspi)
+test_packages=(qml6-module-qttest xvfb xauth clang-format desktop-file-utils appstream
+    python3-pyatspi at-spi2-core)
 # Fuzzing (scripts/fuzz): clang with its libFuzzer and sanitizer runtimes.
 fuzz_packages=(clang libclang-rt-14-dev)
 # Benchmarks (scripts/bench): the driver, and clicks and keys sent to the windows.

@@ -296,6 +296,8 @@ Item {
     }
 
     CallerSelectionSheet {
+        id: callerSelectionSheet
+
         contentView: root.contentView
     }
 

@@ -188,26 +188,20 @@ Item {
                         spacing: 8
                         visible: view.edit.showsOriginal || view.edit.showsClear
 
-                        AbstractButton {
+                        ButtonBase {
                             id: originalButton
+
+                            focusRadius: height / 2 + 3
 
                             objectName: "originalButton"
                             visible: view.edit.showsOriginal
                             implicitWidth: implicitContentWidth + 24
                             implicitHeight: 30
                             text: "Original"
-                            focusPolicy: Qt.StrongFocus
-                            Accessible.role: Accessible.Button
-                            Accessible.name: text
-                            Accessible.onPressAction: view.edit.restoreOriginal()
-                            Keys.onReturnPressed: view.edit.restoreOriginal()
-                            Keys.onEnterPressed: view.edit.restoreOriginal()
                             onClicked: view.edit.restoreOriginal()
                             background: Rectangle {
                                 radius: height / 2
                                 color: Theme.systemGray5Color
-                                border.width: originalButton.visualFocus ? 2 : 0
-                                border.color: Theme.blue
                             }
                             contentItem: Row {
                                 spacing: 4
@@ -229,26 +223,20 @@ Item {
                             }
                         }
 
-                        AbstractButton {
+                        ButtonBase {
                             id: clearButton
+
+                            focusRadius: height / 2 + 3
 
                             objectName: "clearNameButton"
                             visible: view.edit.showsClear
                             implicitWidth: implicitContentWidth + 24
                             implicitHeight: 30
                             text: "Clear"
-                            focusPolicy: Qt.StrongFocus
-                            Accessible.role: Accessible.Button
-                            Accessible.name: text
-                            Accessible.onPressAction: view.edit.clear()
-                            Keys.onReturnPressed: view.edit.clear()
-                            Keys.onEnterPressed: view.edit.clear()
                             onClicked: view.edit.clear()
                             background: Rectangle {
                                 radius: height / 2
                                 color: Theme.faded(Theme.red, 0.1)
-                                border.width: clearButton.visualFocus ? 2 : 0
-                                border.color: Theme.blue
                             }
                             contentItem: Row {
                                 spacing: 4
@@ -285,35 +273,22 @@ Item {
         height: 56 + 2 * 16
         color: Theme.systemBackgroundColor
 
-        AbstractButton {
+        ButtonBase {
             id: saveButton
+
+            focusRadius: 19
 
             objectName: "saveButton"
             anchors.centerIn: parent
             width: Math.min(parent.width - 40, 560)
             height: 56
             text: "Save"
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: view.edit.save()
-            Keys.onReturnPressed: view.edit.save()
-            Keys.onEnterPressed: view.edit.save()
             onClicked: view.edit.save()
             background: Rectangle {
                 radius: 16
                 color: view.accent
                 opacity: saveButton.pressed ? 0.85 : 1
 
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: -4
-                    radius: 20
-                    color: "transparent"
-                    border.width: 2
-                    border.color: Theme.blue
-                    visible: saveButton.visualFocus
-                }
             }
             contentItem: Item {
                 Row {

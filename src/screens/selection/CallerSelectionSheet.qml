@@ -16,6 +16,8 @@ FocusScope {
         presenter: root.contentView
     }
     readonly property bool stealth: contentView.isStealthModeEnabled
+    // Whether this sheet or one of its editors is up.
+    readonly property bool open: selectionSheet.open || editSheet.open || audioEditSheet.open
 
     anchors.fill: parent
     z: 100
@@ -27,6 +29,7 @@ FocusScope {
         objectName: "callerSelectionSheet"
         title: "Choose a contact"
         open: root.contentView.showingCallerSelection
+        covered: editSheet.open || audioEditSheet.open
         onDismissRequested: root.sheetState.close()
 
         Item {
@@ -52,9 +55,8 @@ FocusScope {
                 font.weight: Font.DemiBold
                 color: Theme.primary
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
-            AbstractButton {
+            ButtonBase {
                 id: clearButton
 
                 objectName: "clearSearchButton"
@@ -65,20 +67,8 @@ FocusScope {
                 implicitWidth: implicitContentWidth + 8
                 implicitHeight: 32
                 text: "Clear"
-                focusPolicy: Qt.StrongFocus
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: root.sheetState.clearSearch()
-                Keys.onReturnPressed: root.sheetState.clearSearch()
-                Keys.onEnterPressed: root.sheetState.clearSearch()
                 onClicked: root.sheetState.clearSearch()
-                background: Rectangle {
-                    radius: 6
-                    color: "transparent"
-                    border.width: 2
-                    border.color: Theme.blue
-                    visible: clearButton.visualFocus
-                }
+                background: null
                 contentItem: Text {
                     text: clearButton.text
                     font.pixelSize: 15
@@ -87,7 +77,7 @@ FocusScope {
                     verticalAlignment: Text.AlignVCenter
                 }
             }
-            AbstractButton {
+            ButtonBase {
                 id: closeButton
 
                 objectName: "closeButton"
@@ -98,20 +88,8 @@ FocusScope {
                 implicitWidth: implicitContentWidth + 8
                 implicitHeight: 36
                 text: "Close"
-                focusPolicy: Qt.StrongFocus
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: root.sheetState.close()
-                Keys.onReturnPressed: root.sheetState.close()
-                Keys.onEnterPressed: root.sheetState.close()
                 onClicked: root.sheetState.close()
-                background: Rectangle {
-                    radius: 6
-                    color: "transparent"
-                    border.width: 2
-                    border.color: Theme.blue
-                    visible: closeButton.visualFocus
-                }
+                background: null
                 contentItem: Text {
                     text: closeButton.text
                     font.pixelSize: 17
@@ -205,8 +183,10 @@ FocusScope {
                         isStealthMode: root.stealth
                         onClicked: root.sheetState.openAudioPicker()
                     }
-                    AbstractButton {
+                    ButtonBase {
                         id: gearButton
+
+                        focusRadius: 25
 
                         objectName: "customAudioGear"
                         anchors.right: parent.right
@@ -215,20 +195,8 @@ FocusScope {
                         height: 44
                         visible: root.sheetState.showsCustomAudioGear
                         text: "Edit custom audio"
-                        focusPolicy: Qt.StrongFocus
-                        Accessible.role: Accessible.Button
-                        Accessible.name: text
-                        Accessible.onPressAction: root.sheetState.showingCustomAudioEdit = true
-                        Keys.onReturnPressed: root.sheetState.showingCustomAudioEdit = true
-                        Keys.onEnterPressed: root.sheetState.showingCustomAudioEdit = true
                         onClicked: root.sheetState.showingCustomAudioEdit = true
-                        background: Rectangle {
-                            radius: 22
-                            color: "transparent"
-                            border.width: 2
-                            border.color: Theme.blue
-                            visible: gearButton.visualFocus
-                        }
+                        background: null
                         contentItem: Symbol {
                             name: "gearshape.fill"
                             size: 22
@@ -248,7 +216,6 @@ FocusScope {
                     font.pixelSize: 12
                     color: Theme.secondary
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: text
 
                     Behavior on opacity {
                         NumberAnimation { duration: 200 }
@@ -325,10 +292,6 @@ FocusScope {
         title: "Edit " + root.sheetState.callerEdit.callerName
         open: root.sheetState.callerEdit.showing
         onDismissRequested: root.sheetState.callerEdit.dismiss()
-        onOpenChanged: {
-            if (!open && selectionSheet.open)
-                selectionSheet.forceActiveFocus();
-        }
 
         CallerEditView {
             anchors.fill: parent
@@ -345,10 +308,6 @@ FocusScope {
         fixedHeight: Math.max(root.height / 2, 360)
         open: root.sheetState.showingCustomAudioEdit
         onDismissRequested: root.sheetState.showingCustomAudioEdit = false
-        onOpenChanged: {
-            if (!open && selectionSheet.open)
-                selectionSheet.forceActiveFocus();
-        }
 
         CustomAudioEditView {
             anchors.fill: parent

@@ -4,8 +4,10 @@ import Calvento.Common
 
 // The row for the user's own recording above the caller grid: whether it is in use and under
 // which name. A tap leads to the audio picker.
-AbstractButton {
+ButtonBase {
     id: banner
+
+    focusRadius: 17
 
     property bool useCustomAudio: false
     property string customAudioName
@@ -16,13 +18,7 @@ AbstractButton {
     implicitHeight: 44 + 2 * 12
     padding: 12
     text: "Custom Audio"
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: text
     Accessible.description: subtitle.text
-    Accessible.onPressAction: banner.clicked()
-    Keys.onReturnPressed: banner.clicked()
-    Keys.onEnterPressed: banner.clicked()
 
     scale: pressed ? 0.98 : 1
     Behavior on scale {
@@ -35,15 +31,6 @@ AbstractButton {
         border.width: banner.useCustomAudio ? 2 : 1
         border.color: banner.useCustomAudio ? banner.accent : Theme.systemGray4Color
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -4
-            radius: 18
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.blue
-            visible: banner.visualFocus
-        }
     }
 
     // Children, not a content item: the parts refer to one another.

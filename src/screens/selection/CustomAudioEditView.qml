@@ -194,25 +194,19 @@ Item {
                 }
             }
 
-            AbstractButton {
+            ButtonBase {
                 id: resetButton
+
+                focusRadius: height / 2 + 3
 
                 objectName: "resetButton"
                 implicitWidth: implicitContentWidth + 24
                 implicitHeight: 30
                 text: "Reset"
-                focusPolicy: Qt.StrongFocus
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: view.edit.reset()
-                Keys.onReturnPressed: view.edit.reset()
-                Keys.onEnterPressed: view.edit.reset()
                 onClicked: view.edit.reset()
                 background: Rectangle {
                     radius: height / 2
                     color: Theme.systemGray5Color
-                    border.width: resetButton.visualFocus ? 2 : 0
-                    border.color: Theme.blue
                 }
                 contentItem: Text {
                     leftPadding: 12
@@ -235,35 +229,22 @@ Item {
         height: 56 + 2 * 12
         color: Theme.systemBackgroundColor
 
-        AbstractButton {
+        ButtonBase {
             id: saveButton
+
+            focusRadius: 19
 
             objectName: "saveChangesButton"
             anchors.centerIn: parent
             width: Math.min(parent.width - 40, 560)
             height: 56
             text: "Save Changes"
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: view.edit.save()
-            Keys.onReturnPressed: view.edit.save()
-            Keys.onEnterPressed: view.edit.save()
             onClicked: view.edit.save()
             background: Rectangle {
                 radius: 16
                 color: view.accent
                 opacity: saveButton.pressed ? 0.85 : 1
 
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: -4
-                    radius: 20
-                    color: "transparent"
-                    border.width: 2
-                    border.color: Theme.blue
-                    visible: saveButton.visualFocus
-                }
             }
             contentItem: Item {
                 Row {

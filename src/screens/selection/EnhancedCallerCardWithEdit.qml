@@ -4,8 +4,10 @@ import Calvento.Common
 
 // One caller of the selection grid: avatar by relationship, name, relationship and place. A tap
 // selects the caller; the gear at the top opens the caller's editor.
-AbstractButton {
+ButtonBase {
     id: card
+
+    focusRadius: 23
 
     property int callerIndex
     property string displayName
@@ -23,14 +25,9 @@ AbstractButton {
     objectName: "selectionCard"
     implicitHeight: 185
     text: displayName
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
     Accessible.name: displayName + ", " + relationship
     Accessible.checkable: true
     Accessible.checked: isSelected
-    Accessible.onPressAction: card.clicked()
-    Keys.onReturnPressed: card.clicked()
-    Keys.onEnterPressed: card.clicked()
 
     scale: pressed ? 0.95 : 1
     Behavior on scale {
@@ -52,23 +49,16 @@ AbstractButton {
                 SpringAnimation { spring: 4; damping: 0.4 }
             }
         }
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -4
-            radius: 24
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.blue
-            visible: card.visualFocus
-        }
     }
 
     // Children, not a content item: the gear refers to itself.
     Item {
         anchors.fill: parent
 
-        AbstractButton {
+        ButtonBase {
             id: gear
+
+            focusRadius: 19
 
             objectName: "editButton"
             anchors.right: parent.right
@@ -78,12 +68,6 @@ AbstractButton {
             height: 32
             z: 1
             text: "Edit " + card.displayName
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: card.editRequested()
-            Keys.onReturnPressed: card.editRequested()
-            Keys.onEnterPressed: card.editRequested()
             onClicked: card.editRequested()
 
             background: GradientFill {
@@ -93,15 +77,6 @@ AbstractButton {
                 shadowRadius: 3
                 shadowY: 1
 
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: -3
-                    radius: 19
-                    color: "transparent"
-                    border.width: 2
-                    border.color: Theme.blue
-                    visible: gear.visualFocus
-                }
             }
             contentItem: Symbol {
                 name: "gearshape.fill"
