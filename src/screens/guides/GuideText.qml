@@ -2,12 +2,15 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Calvento.Common
+import Calvento.Guides
 
 // A text of the help screens in one of a few type roles, wrapped to its width. Outside texts
 // are never shown here, but plain text keeps a stray "<" literal.
 Text {
     // "largeTitle", "title", "title2", "title3", "headline", "body", "subheadline", "caption"
     property string role: "body"
+    // Headlines are semibold, a strong title bold.
+    property bool strong: role === "headline"
     readonly property var sizes: ({
             "largeTitle": 34,
             "title": 28,
@@ -20,11 +23,14 @@ Text {
             "caption": 12
         })
 
+    // Follows the desktop's font size: a larger application font makes every role larger.
+    readonly property real fontScale: GuideContent.fontScale
+
     textFormat: Text.PlainText
     wrapMode: Text.WordWrap
     color: Theme.primary
-    font.pixelSize: sizes[role] ?? 17
-    font.weight: role === "headline" ? Font.DemiBold : Font.Normal
+    font.pixelSize: Math.round((sizes[role] ?? 17) * fontScale)
+    font.weight: !strong ? Font.Normal : role === "headline" ? Font.DemiBold : Font.Bold
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }
