@@ -18,6 +18,7 @@
 #include "screens/main/contentview.h"
 #include "screens/main/customdurationpicker.h"
 #include "screens/selection/callerselectionsheet.h"
+#include "screens/settings/settingsview.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -41,8 +42,13 @@ namespace {
 // milliseconds for the sheets' slide and the fades to settle before a picture is taken
 constexpr int settleTime = 600;
 
-const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n"
-                           "    width: 400; height: 800\n    ContentView {}\n}\n";
+// The window hands the screen its state; so does the host.
+const QByteArray hostQml =
+    "import QtQuick\nimport Calvento.Main\nimport Calvento.Settings\nItem {\n    id: host\n"
+    "    required property ContentViewState screenState\n"
+    "    required property SettingsViewState settingsState\n"
+    "    width: 400; height: 800\n"
+    "    ContentView { contentView: host.screenState; settingsState: host.settingsState }\n}\n";
 
 void settle()
 {
@@ -78,7 +84,22 @@ struct Scene {
     std::function<void(ScreenFixture &, ContentView &)> prepare;
     // Another screen than the main one, drawn alone.
     QByteArray host = {};
+    // Taps the named items in order once the screen has settled (pushed pages).
+    QStringList taps = {};
 };
+
+QQuickItem *findItem(QQuickItem *from, const QString &objectName)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == objectName && child->isVisible()) {
+            return child;
+        }
+        if (QQuickItem *found = findItem(child, objectName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -232,6 +253,20 @@ int main(int argc, char *argv[])
         {QStringLiteral("guide-tutorial"), {}, guideHost("TutorialView")},
         {QStringLiteral("guide-use-cases"), {}, guideHost("UseCasesView")},
         {QStringLiteral("guide-accessibility"), {}, guideHost("AccessibilityInfoView")},
+        {QStringLiteral("sheet-settings"),
+         [](ScreenFixture &, ContentView &screen) { screen.setShowingSettings(true); }},
+        {QStringLiteral("settings-app-icon"),
+         [](ScreenFixture &f, ContentView &screen) {
+             f.store.setString(QStringLiteral("selectedAppIcon"), QStringLiteral("AppIconAlt"));
+             screen.setShowingSettings(true);
+         },
+         {QStringLiteral("appIconRow")}},
+        {QStringLiteral("settings-contact-names"),
+         [](ScreenFixture &f, ContentView &screen) {
+             f.store.setData(ContactNameManager::customNamesKey, R"({"0":"Big Boss"})");
+             screen.setShowingSettings(true);
+         },
+         {QStringLiteral("customizeContactsRow"), QStringLiteral("nameAction")}},
     };
 
     int failures = 0;
@@ -240,10 +275,8 @@ int main(int argc, char *argv[])
             for (const Scene &scene : scenes) {
                 ScreenFixture f;
                 f.store.setBoolean(ContentView::stealthModeKey, stealth);
-                RunLoop::setShared(&f.engine.runLoop);
-                PreferencesStore::setShared(&f.store);
-                ContactNameManager::setShared(&f.names);
-                FakeCallManager::setShared(&f.engine.engine());
+                SettingsView settings(f.store, f.engine.application, f.engine.haptics,
+                                      f.engine.runLoop);
                 Theme::instance().setDark(dark);
                 Guides::instance().setServices(&f.engine.runLoop, &f.engine.application);
 
@@ -255,7 +288,13 @@ int main(int argc, char *argv[])
                 QQmlComponent component(&engine);
                 component.setData(scene.host.isEmpty() ? hostQml : scene.host,
                                   QUrl(QStringLiteral("qrc:/render/Host.qml")));
-                std::unique_ptr<QObject> root(component.create());
+                // The main screen's host takes its state; a help screen's host needs none.
+                std::unique_ptr<QObject> root(
+                    scene.host.isEmpty()
+                        ? component.createWithInitialProperties(
+                              {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())},
+                               {QStringLiteral("settingsState"), QVariant::fromValue(&settings)}})
+                        : component.create());
                 auto *item = qobject_cast<QQuickItem *>(root.get());
                 if (!item) {
                     QTextStream(stderr) << component.errorString() << "\n";
@@ -274,6 +313,15 @@ int main(int argc, char *argv[])
                     scene.prepare(f, *screen);
                 }
                 settle();
+                for (const QString &name : scene.taps) {
+                    if (QQuickItem *target = findItem(item, name)) {
+                        QMetaObject::invokeMethod(target, "clicked");
+                    } else {
+                        QTextStream(stderr) << scene.name << ": nothing named " << name << "\n";
+                        ++failures;
+                    }
+                    settle();
+                }
 
                 const QString file = out.filePath(
                     QStringLiteral("%1-%2%3.png")
@@ -285,10 +333,6 @@ int main(int argc, char *argv[])
                 } else {
                     QTextStream(stdout) << file << "\n";
                 }
-                FakeCallManager::setShared(nullptr);
-                ContactNameManager::setShared(nullptr);
-                PreferencesStore::setShared(nullptr);
-                RunLoop::setShared(nullptr);
                 Guides::instance().setServices(nullptr, nullptr);
             }
         }

@@ -62,6 +62,15 @@ const QHash<QString, char16_t> &Symbols::table()
         {QStringLiteral("arrow.right.circle.fill"), 0xeaaa},       // arrow_circle_right
         {QStringLiteral("music.note"), 0xe405},                    // music_note
         {QStringLiteral("arrow.counterclockwise"), 0xe042},        // replay
+        {QStringLiteral("chevron.right"), 0xe5cc},                 // chevron_right
+        {QStringLiteral("chevron.left"), 0xe5cb},                  // chevron_left
+        {QStringLiteral("arrow.up.right"), 0xe89e},                // open_in_new
+        {QStringLiteral("phone.down.fill"), 0xe0b1},               // call_end
+        {QStringLiteral("mic.fill"), 0xe029},                      // mic
+        {QStringLiteral("mic.slash.fill"), 0xe02b},                // mic_off
+        {QStringLiteral("message.fill"), 0xe0c9},                  // message
+        {QStringLiteral("alarm.fill"), 0xe855},                    // alarm
+        {QStringLiteral("circle.grid.3x3.fill"), 0xe0bc},          // dialpad
         // The help screens.
         {QStringLiteral("play.circle.fill"), 0xe038},             // play_circle_filled
         {QStringLiteral("theatermasks.fill"), 0xea66},            // theater_comedy
@@ -96,7 +105,6 @@ const QHash<QString, char16_t> &Symbols::table()
         {QStringLiteral("square.grid.2x2.fill"), 0xe5c3},         // apps
         {QStringLiteral("terminal.fill"), 0xeb8e},                // terminal
         {QStringLiteral("link"), 0xe157},                         // link
-        {QStringLiteral("chevron.left"), 0xe5cb},                 // chevron_left
     };
     return glyphs;
 }
