@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QScopeGuard>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -429,8 +430,8 @@ private Q_SLOTS:
         QFont larger = original;
         larger.setPointSizeF(20.0); // twice the usual 10 points
         QGuiApplication::setFont(larger);
+        const auto restore = qScopeGuard([&original] { QGuiApplication::setFont(original); });
         LoadedGuide g(QStringLiteral("AccessibilityInfoView"), true);
-        QGuiApplication::setFont(original);
         QVERIFY(QTest::qWaitForWindowExposed(&g.window));
         QTRY_COMPARE(g.host->property("busy").toBool(), false);
         const auto texts = g.shownTexts(QStringLiteral("Full support for system text sizes"));

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Calvento.Common
-import Calvento.Guides
 
 // A text of the help screens in one of a few type roles, wrapped to its width. Outside texts
 // are never shown here, but plain text keeps a stray "<" literal.
@@ -11,25 +10,23 @@ Text {
     property string role: "body"
     // Headlines are semibold, a strong title bold.
     property bool strong: role === "headline"
+    // The theme's type sizes, which follow the desktop's text size.
     readonly property var sizes: ({
-            "largeTitle": 34,
-            "title": 28,
-            "title2": 22,
-            "title3": 20,
-            "headline": 17,
-            "body": 17,
-            "subheadline": 15,
-            "footnote": 13,
-            "caption": 12
+            "largeTitle": Theme.fontLargeTitle,
+            "title": Theme.fontTitle,
+            "title2": Theme.fontTitle2,
+            "title3": Theme.fontTitle3,
+            "headline": Theme.fontBody,
+            "body": Theme.fontBody,
+            "subheadline": Theme.fontSubheadline,
+            "footnote": Theme.fontFootnote,
+            "caption": Theme.fontCaption
         })
-
-    // Follows the desktop's font size: a larger application font makes every role larger.
-    readonly property real fontScale: GuideContent.fontScale
 
     textFormat: Text.PlainText
     wrapMode: Text.WordWrap
     color: Theme.primary
-    font.pixelSize: Math.round((sizes[role] ?? 17) * fontScale)
+    font.pixelSize: sizes[role] ?? Theme.fontBody
     font.weight: !strong ? Font.Normal : role === "headline" ? Font.DemiBold : Font.Bold
     Accessible.role: Accessible.StaticText
     Accessible.name: text

@@ -1,12 +1,8 @@
 #include "guidecontent.h"
 
 #include <QCoreApplication>
-#include <QFontInfo>
-#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QVariantMap>
-
-#include <algorithm>
 
 namespace {
 
@@ -347,13 +343,3 @@ QVariantList GuideContent::accessibilityFeatureRows() const
     return infoRows(accessibilityFeatures());
 }
 
-double GuideContent::fontScale()
-{
-    constexpr double designPointSize = 10.0;
-    constexpr double largestScale = 3.0;
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        return 1.0;
-    }
-    const double points = QFontInfo(QGuiApplication::font()).pointSizeF();
-    return points > 0.0 ? std::clamp(points / designPointSize, 1.0, largestScale) : 1.0;
-}

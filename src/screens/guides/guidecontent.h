@@ -29,9 +29,6 @@ class GuideContent : public QObject
     Q_PROPERTY(QStringList stealthBenefits READ stealthBenefitTexts CONSTANT)
     Q_PROPERTY(QVariantList useCases READ useCaseRows CONSTANT)
     Q_PROPERTY(QVariantList accessibilityFeatures READ accessibilityFeatureRows CONSTANT)
-    // How much larger than the design the texts are drawn: the application font's size in
-    // points over 10 (the usual desktop default), never below 1 nor above 3.
-    Q_PROPERTY(double fontScale READ fontScale CONSTANT)
 
 public:
     // Texts in the source language (UTF-8); `color` names a Theme role.
@@ -87,7 +84,6 @@ public:
     [[nodiscard]] QStringList stealthBenefitTexts() const;
     [[nodiscard]] QVariantList useCaseRows() const;
     [[nodiscard]] QVariantList accessibilityFeatureRows() const;
-    [[nodiscard]] static double fontScale();
 
 private:
     GuideContent() = default;
