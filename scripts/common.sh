@@ -16,7 +16,7 @@ run_packages=(
     qml6-module-qt-labs-folderlistmodel
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qtcore
     libqt6multimedia6 libqt6svg6 dbus dbus-x11 pulseaudio pulseaudio-utils
-    fonts-material-design-icons-iconfont fonts-dejavu-core
+    fonts-material-design-icons-iconfont fonts-dejavu-core fonts-noto-color-emoji
 )
 # Packaging: Debian's package tools and their checker (scripts/package).
 package_packages=(debhelper dpkg-dev lintian)
