@@ -24,6 +24,8 @@ package_packages=(debhelper dpkg-dev lintian)
 test_packages=(qml6-module-qttest xvfb xauth clang-format desktop-file-utils appstream)
 # Fuzzing (scripts/fuzz): clang with its libFuzzer and sanitizer runtimes.
 fuzz_packages=(clang libclang-rt-14-dev)
+# Benchmarks (scripts/bench): the driver, and clicks and keys sent to the windows.
+bench_packages=(python3 xdotool libglib2.0-bin)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -36,12 +36,4 @@ public:
     virtual ~RecordingCheck() = default;
     // Looks at `url` and calls `answer` on the main thread, later, with refusalFor's verdict.
     virtual void check(const QUrl &url, Answer answer) = 0;
-
-    // The application's check, installed at start-up (null before: files are taken unchecked),
-    // for objects that QML creates and that cannot be handed one.
-    [[nodiscard]] static RecordingCheck *shared() { return s_shared; }
-    static void setShared(RecordingCheck *check) { s_shared = check; }
-
-private:
-    static inline RecordingCheck *s_shared = nullptr;
 };

@@ -29,16 +29,12 @@ private:
     const QString m_refusal = QStringLiteral("This file is too large for a call recording.");
 
 private Q_SLOTS:
-    void init()
-    {
-        m_check.questions.clear();
-        RecordingCheck::setShared(&m_check);
-    }
-    void cleanup() { RecordingCheck::setShared(nullptr); }
+    void init() { m_check.questions.clear(); }
 
     void aRefusedFileIsNotImportedAndSaysWhy()
     {
         ScreenFixture f;
+        f.recordingCheck = &m_check;
         ContentView &screen = f.screen();
         screen.setShowingAudioPicker(true);
         AudioPickerView &picker = *screen.audioPicker();
@@ -69,6 +65,7 @@ private Q_SLOTS:
     void aFileThatPassesIsImportedAndClearsTheMessage()
     {
         ScreenFixture f;
+        f.recordingCheck = &m_check;
         ContentView &screen = f.screen();
         screen.setShowingAudioPicker(true);
         AudioPickerView &picker = *screen.audioPicker();
@@ -88,6 +85,7 @@ private Q_SLOTS:
     void onlyTheLatestChoiceCounts()
     {
         ScreenFixture f;
+        f.recordingCheck = &m_check;
         ContentView &screen = f.screen();
         AudioPickerView &picker = *screen.audioPicker();
         picker.importFile(m_fine);
@@ -103,6 +101,7 @@ private Q_SLOTS:
     void anAnswerAfterTheScreenIsGoneIsDropped()
     {
         auto f = std::make_unique<ScreenFixture>();
+        f->recordingCheck = &m_check;
         f->screen().audioPicker()->importFile(m_fine);
         const auto answer = m_check.questions.first().second;
         f.reset();

@@ -10,10 +10,12 @@
 
 #include <QPointer>
 
-AudioPickerView::AudioPickerView(ContentView &presenter, FileAccess *fileAccess)
+AudioPickerView::AudioPickerView(ContentView &presenter, FileAccess *fileAccess,
+                                 RecordingCheck *recordingCheck)
     : QObject(&presenter)
     , m_presenter(presenter)
     , m_fileAccess(fileAccess)
+    , m_recordingCheck(recordingCheck)
 {
     connect(&presenter, &ContentView::customAudioChanged, this, &AudioPickerView::audioChanged);
 }
@@ -91,7 +93,7 @@ void AudioPickerView::importFile(const QUrl &url)
     }
     setImportError({});
     const quint64 number = ++m_checkNumber;
-    RecordingCheck *check = RecordingCheck::shared();
+    RecordingCheck *check = m_recordingCheck;
     if (!check) {
         accept(url);
         return;

@@ -8,6 +8,7 @@
 
 class ContentView;
 class FileAccess;
+class RecordingCheck;
 
 // The sheet that imports the user's own recording and names its caller. It writes back to the
 // main screen; importing alone does not switch the screen to the recording.
@@ -35,7 +36,9 @@ public:
     static constexpr double useDelay = 0.1;
 
     // `fileAccess` may be null: plain files need no access grant.
-    AudioPickerView(ContentView &presenter, FileAccess *fileAccess);
+    // `recordingCheck` may be null: files are then taken unchecked.
+    AudioPickerView(ContentView &presenter, FileAccess *fileAccess,
+                    RecordingCheck *recordingCheck = nullptr);
 
     [[nodiscard]] bool hasAudio() const;
     [[nodiscard]] QString audioName() const;
@@ -75,6 +78,7 @@ private:
 
     ContentView &m_presenter;
     FileAccess *m_fileAccess;
+    RecordingCheck *m_recordingCheck;
     QString m_editedCallerName;
     bool m_isImporting = false;
     bool m_isCallerNameFocused = false;
