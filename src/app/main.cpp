@@ -13,7 +13,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <variant>
 
 namespace {
@@ -22,30 +21,23 @@ using RequestForwarding::print;
 
 const QString appId = QStringLiteral("com.calvento.Calvento");
 
-// Qt, or Xlib on the render thread, calls exit() when the display server goes away. The teardown
-// exit() runs would race the scene graph's render thread, still drawing on the lost display, and
-// crash it; while the app still runs, an exit ends the process at once instead.
-void endAtOnceIfStillRunning()
-{
-    if (QCoreApplication::instance()) {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-}
-
 // Runs this process as the app. `request` is run at launch, as the action it was started for.
 int runApp(int argc, char *argv[], const LaunchRequest &request)
 {
     // A background app may outlive the terminal or pipe that started it: a closed output must
     // not end it while a call is on its way.
     std::signal(SIGPIPE, SIG_IGN);
+    // Scenes drawn on the main thread: when the X server goes away, Qt ends the process from
+    // the main thread, and a render thread still drawing on the lost display crashed in that
+    // teardown. The screens are light enough for one thread.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
     // The FFmpeg media backend plays mp3 and m4a; it must be chosen before the app object exists.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     }
     QGuiApplication app(argc, argv);
-    std::atexit(endAtOnceIfStillRunning);
     QGuiApplication::setApplicationName(QStringLiteral("calvento"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Calvento"));
     QGuiApplication::setApplicationVersion(QStringLiteral(CALVENTO_VERSION));
