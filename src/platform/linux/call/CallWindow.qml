@@ -112,25 +112,27 @@ Window {
             // A long name takes two lines, then a smaller size; it is never cut.
             TextLabel {
                 objectName: "callerName"
+                // The largest size, down to the body size, at which the name fits two lines.
+                readonly property real fullSize: Math.round(Theme.fontLargeTitle * 1.06)
+                readonly property real room: 2 * width * 0.75
+
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacingXS
-                Layout.preferredHeight: Math.min(implicitHeight, 2 * Math.ceil(fontMetrics.height) + 4)
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
                 text: root.screen.callerName
-                font.pixelSize: Math.round(Theme.fontLargeTitle * 1.06)
+                font.pixelSize: nameMetrics.advanceWidth <= room || nameMetrics.advanceWidth <= 0
+                                ? fullSize
+                                : Math.max(Theme.fontBody, Math.floor(fullSize * room / nameMetrics.advanceWidth))
                 font.bold: true
                 color: root.textColor
                 wrapMode: Text.Wrap
-                fontSizeMode: Text.Fit
-                minimumPixelSize: Theme.fontBody
-                maximumLineCount: 2
 
-                FontMetrics {
-                    id: fontMetrics
+                TextMetrics {
+                    id: nameMetrics
 
                     font.pixelSize: Math.round(Theme.fontLargeTitle * 1.06)
                     font.bold: true
+                    text: root.screen.callerName
                 }
             }
 
