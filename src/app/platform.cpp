@@ -16,19 +16,15 @@ Platform::Platform()
     , audioPlayers(&audioRoute)
     , callProvider(runLoop, audioRoute, ringTone, recentCalls)
 {
-    RunLoop::setShared(&runLoop);
-    PreferencesStore::setShared(&preferences);
+    // While the discreet icon is chosen, a ringing call does not name the app either.
+    const auto followIcon = [this] {
+        callProvider.setDiscreet(application.alternateIconName().has_value());
+    };
+    followIcon();
+    QObject::connect(&application, &LinuxApplication::iconNameChanged, &callProvider, followIcon);
     // A delivered notification's badge is the application's badge.
     QObject::connect(&notificationCenter, &UserNotificationCenter::badgeNumberRequested,
                      &application, [this](int number) { application.setBadgeNumber(number); });
 }
 
-Platform::~Platform()
-{
-    if (RunLoop::shared() == &runLoop) {
-        RunLoop::setShared(nullptr);
-    }
-    if (PreferencesStore::shared() == &preferences) {
-        PreferencesStore::setShared(nullptr);
-    }
-}
+Platform::~Platform() = default;

@@ -35,6 +35,9 @@ struct CallProviderConfiguration {
 struct CallUpdate {
     std::optional<CallHandle> remoteHandle;
     QString localizedCallerName;
+    // The caller's relationship ("Family", ...), so the call window draws the caller as the
+    // main screen's card does; empty for a caller of no known relationship.
+    QString callerRelationship;
     bool hasVideo = false;
     bool supportsHolding = false;
     bool supportsGrouping = false;

@@ -63,12 +63,14 @@ public:
 struct Fixture {
     Fixture() { provider.setDelegate(&delegate); }
 
-    QUuid report(const QString &name = QStringLiteral("Mom"), const QString &number = momNumber)
+    QUuid report(const QString &name = QStringLiteral("Mom"), const QString &number = momNumber,
+                 const QString &relationship = QStringLiteral("Family"))
     {
         const QUuid id = QUuid::createUuid();
         CallUpdate update;
         update.remoteHandle = CallHandle{CallHandle::Type::PhoneNumber, number};
         update.localizedCallerName = name;
+        update.callerRelationship = relationship;
         provider.reportNewIncomingCall(id, update, [this](std::optional<QString> error) {
             reportResults << error.value_or(QStringLiteral("ok"));
         });
@@ -165,6 +167,44 @@ private Q_SLOTS:
         QCOMPARE(f.delegate.events, QStringList());
     }
 
+    // The avatar follows the relationship the call carries, not the number: a renamed or
+    // custom caller with a built-in's number keeps its own look.
+    void avatarFollowsTheRelationshipGiven_data()
+    {
+        QTest::addColumn<QString>("relationship");
+        QTest::addColumn<QColor>("start");
+        QTest::addColumn<QColor>("end");
+        QTest::addColumn<QString>("symbol");
+
+        QTest::newRow("doctor on mom's number")
+            << QStringLiteral("Doctor") << QColor(0x00, 0x7a, 0xff) << QColor(0x32, 0xad, 0xe6)
+            << QStringLiteral("stethoscope");
+        QTest::newRow("family") << QStringLiteral("Family") << QColor(0xff, 0x2d, 0x55)
+                                << QColor(0xaf, 0x52, 0xde) << QStringLiteral("house.fill");
+        QColor grayFaded(0x8e, 0x8e, 0x93);
+        grayFaded.setAlpha(0xcc);
+        QTest::newRow("custom recording") << QStringLiteral("Custom") << QColor(0x8e, 0x8e, 0x93)
+                                          << grayFaded << QStringLiteral("person.fill");
+        QTest::newRow("other case is another text")
+            << QStringLiteral("family") << QColor(0x8e, 0x8e, 0x93) << grayFaded
+            << QStringLiteral("person.fill");
+    }
+
+    void avatarFollowsTheRelationshipGiven()
+    {
+        QFETCH(QString, relationship);
+        QFETCH(QColor, start);
+        QFETCH(QColor, end);
+        QFETCH(QString, symbol);
+        Fixture f;
+        f.report(QStringLiteral("Someone"), momNumber, relationship);
+        CallScreen *screen = f.provider.screen();
+        QCOMPARE(screen->relationship(), relationship);
+        QCOMPARE(screen->avatarStart(), start);
+        QCOMPARE(screen->avatarEnd(), end);
+        QCOMPARE(screen->categorySymbol(), symbol);
+    }
+
     void everyControlHasAnAccessibleName()
     {
         Fixture f;
@@ -187,6 +227,40 @@ private Q_SLOTS:
             names << attached->property("name").toString();
         }
         QCOMPARE(names, expected);
+    }
+
+    void discreetIconHidesTheAppName()
+    {
+        Fixture f;
+        f.report(QString(), momNumber);
+        QQuickWindow *window = f.provider.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem *source = f.item("callSource");
+        QVERIFY(source);
+        const auto shownTexts = [source] {
+            QStringList texts;
+            for (QQuickItem *child : source->childItems()) {
+                if (child->metaObject()->indexOfProperty("font") >= 0) {
+                    texts << child->property("text").toString();
+                }
+            }
+            return texts;
+        };
+        const auto iconSource = [source] {
+            return source->childItems().value(0)->property("source").toUrl().toString();
+        };
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Calvento")});
+        QCOMPARE(iconSource(), QStringLiteral("image://calvento/AppIcon"));
+        const qint64 appIcon = window->icon().cacheKey();
+
+        f.provider.setDiscreet(true);
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Phone")});
+        QCOMPARE(iconSource(), QStringLiteral("image://calvento/AppIconAlt"));
+        QVERIFY(!window->title().contains(QStringLiteral("Calvento")));
+        QVERIFY(window->icon().cacheKey() != appIcon);
+
+        f.provider.setDiscreet(false);
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Calvento")});
     }
 
     void answeredCallControlsReachTheDelegateInOrder()

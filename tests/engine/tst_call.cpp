@@ -14,6 +14,7 @@ private Q_SLOTS:
         QCOMPARE(update.remoteHandle, std::optional(CallHandle{CallHandle::Type::PhoneNumber,
                                                                QStringLiteral("+33145678900")}));
         QCOMPARE(update.localizedCallerName, QStringLiteral("Dr. Martin"));
+        QCOMPARE(update.callerRelationship, QStringLiteral("Doctor"));
         QVERIFY(!update.hasVideo && !update.supportsHolding && !update.supportsGrouping &&
                 !update.supportsUngrouping && !update.supportsDTMF);
         QCOMPARE(f.engine().callState(), CallState::ringing(f.callId()));

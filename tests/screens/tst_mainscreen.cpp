@@ -3,6 +3,7 @@
 #include "screens/common/symbols.h"
 #include "screens/common/theme.h"
 #include "screens/main/contentview.h"
+#include "screens/selection/callerselectionsheet.h"
 
 #include <QAccessible>
 #include <QQmlComponent>
@@ -16,23 +17,23 @@
 
 namespace {
 
-const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n"
-                           "    width: 400; height: 800\n    ContentView {}\n}\n";
+// The window hands the screen its state; so does the host.
+const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n    id: host\n"
+                           "    required property ContentViewState screenState\n"
+                           "    width: 400; height: 800\n"
+                           "    ContentView { contentView: host.screenState }\n}\n";
 
 // The main screen as the window hosts it, on the doubles of a ScreenFixture.
 struct LoadedScreen {
     explicit LoadedScreen(bool stealth = false)
     {
         f.store.setBoolean(ContentView::stealthModeKey, stealth);
-        RunLoop::setShared(&f.engine.runLoop);
-        PreferencesStore::setShared(&f.store);
-        ContactNameManager::setShared(&f.names);
-        FakeCallManager::setShared(&f.engine.engine());
         engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(400, 800);
         QQmlComponent component(&engine);
         component.setData(hostQml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
-        root.reset(component.create());
+        root.reset(component.createWithInitialProperties(
+            {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())}}));
         if (auto *item = qobject_cast<QQuickItem *>(root.get())) {
             item->setParentItem(window.contentItem());
             view = item->childItems().value(0);
@@ -42,14 +43,7 @@ struct LoadedScreen {
         window.show();
         screen = view ? view->property("contentView").value<ContentView *>() : nullptr;
     }
-    ~LoadedScreen()
-    {
-        root.reset();
-        FakeCallManager::setShared(nullptr);
-        ContactNameManager::setShared(nullptr);
-        PreferencesStore::setShared(nullptr);
-        RunLoop::setShared(nullptr);
-    }
+    ~LoadedScreen() { root.reset(); }
 
     // Every item drawn under `from`, in the visual tree (delegates have no object parent).
     [[nodiscard]] static QList<QQuickItem *> allItems(QQuickItem *from)
@@ -156,7 +150,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        ContentView::registerQmlModule();
+        CallerSelectionSheet::registerQmlModule();
         Theme::instance().setDark(false);
     }
 

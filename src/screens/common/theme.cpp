@@ -1,5 +1,7 @@
 #include "theme.h"
 
+#include "callers/relationshipstyle.h"
+
 #include <QEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -137,6 +139,21 @@ QColor Theme::blue() const
     return pick(0xff007aff, 0xff0a84ff);
 }
 
+QColor Theme::orange() const
+{
+    return pick(0xffff9500, 0xffff9f0a);
+}
+
+QColor Theme::pink() const
+{
+    return pick(0xffff2d55, 0xffff375f);
+}
+
+QColor Theme::yellow() const
+{
+    return pick(0xffffcc00, 0xffffd60a);
+}
+
 QColor Theme::gray() const
 {
     return pick(0xff8e8e93, 0xff8e8e93);
@@ -190,22 +207,24 @@ QColor Theme::separator() const
 
 QVariantList Theme::avatarGradient(const QString &relationship, bool stealth) const
 {
-    const auto pair = [](QColor a, QColor b) { return QVariantList{a, b}; };
-    if (!stealth) {
-        if (relationship == QStringLiteral("Family")) {
-            return pair(pick(0xffff2d55, 0xffff375f), purple());
-        }
-        if (relationship == QStringLiteral("Doctor")) {
-            return pair(blue(), pick(0xff32ade6, 0xff64d2ff));
-        }
-        if (relationship == QStringLiteral("Work")) {
-            return pair(pick(0xffff9500, 0xffff9f0a), pick(0xffffcc00, 0xffffd60a));
-        }
-        if (relationship == QStringLiteral("Emergency")) {
-            return pair(red(), pick(0xffff9500, 0xffff9f0a));
-        }
-    }
-    return pair(gray(), faded(gray(), 0.8));
+    const RelationshipStyle style = RelationshipStyle::forRelationship(relationship, stealth);
+    return {pick(style.avatarStart.light, style.avatarStart.dark),
+            pick(style.avatarEnd.light, style.avatarEnd.dark)};
+}
+
+QVariantMap Theme::relationshipStyle(const QString &relationship, bool stealth) const
+{
+    const RelationshipStyle style = RelationshipStyle::forRelationship(relationship, stealth);
+    const auto colour = [this](RelationshipStyle::Tint tint) {
+        return pick(tint.light, tint.dark);
+    };
+    return {
+        {QStringLiteral("avatarStart"), colour(style.avatarStart)},
+        {QStringLiteral("avatarEnd"), colour(style.avatarEnd)},
+        {QStringLiteral("categorySymbol"), style.categorySymbol},
+        {QStringLiteral("categoryColor"), colour(style.categoryColor)},
+        {QStringLiteral("categorySymbolColor"), colour(style.categorySymbolColor(stealth))},
+    };
 }
 
 QColor Theme::faded(const QColor &color, double opacity) const

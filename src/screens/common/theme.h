@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -29,6 +30,9 @@ class Theme : public QObject
     Q_PROPERTY(QColor red READ red NOTIFY changed)
     Q_PROPERTY(QColor blue READ blue NOTIFY changed)
     Q_PROPERTY(QColor gray READ gray NOTIFY changed)
+    Q_PROPERTY(QColor orange READ orange NOTIFY changed)
+    Q_PROPERTY(QColor pink READ pink NOTIFY changed)
+    Q_PROPERTY(QColor yellow READ yellow NOTIFY changed)
     Q_PROPERTY(QColor systemGray4Color READ systemGray4Color NOTIFY changed)
     Q_PROPERTY(QColor systemGray5Color READ systemGray5Color NOTIFY changed)
     Q_PROPERTY(QColor systemGray6Color READ systemGray6Color NOTIFY changed)
@@ -84,6 +88,9 @@ public:
     [[nodiscard]] QColor red() const;
     [[nodiscard]] QColor blue() const;
     [[nodiscard]] QColor gray() const;
+    [[nodiscard]] QColor orange() const;
+    [[nodiscard]] QColor pink() const;
+    [[nodiscard]] QColor yellow() const;
     [[nodiscard]] QColor systemGray4Color() const;
     [[nodiscard]] QColor systemGray5Color() const;
     [[nodiscard]] QColor systemGray6Color() const;
@@ -124,9 +131,12 @@ public:
     [[nodiscard]] int fontTitle() const { return scaled(28); }
     [[nodiscard]] int fontLargeTitle() const { return scaled(32); }
 
-    // Start and end of a caller's avatar gradient, chosen by the exact relationship text; gray
-    // to gray at 80 % for any other text and always in stealth mode.
+    // Start and end of a caller's avatar gradient, from the relationship style table.
     Q_INVOKABLE QVariantList avatarGradient(const QString &relationship, bool stealth) const;
+    // A caller's whole look by relationship, in this scheme: avatarStart, avatarEnd (colours),
+    // categorySymbol (symbol name), categoryColor (the glow's, kept in stealth mode) and
+    // categorySymbolColor (gray in stealth mode).
+    Q_INVOKABLE QVariantMap relationshipStyle(const QString &relationship, bool stealth) const;
     // `color` at `opacity` (0 to 1).
     Q_INVOKABLE QColor faded(const QColor &color, double opacity) const;
 

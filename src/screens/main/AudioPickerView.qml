@@ -49,6 +49,17 @@ Item {
                     font.pixelSize: Theme.fontSubheadline
                     color: Theme.secondary
                 }
+                Text {
+                    objectName: "importError"
+                    visible: text !== ""
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    text: view.picker.importError
+                    font.pixelSize: 15
+                    color: Theme.red
+                }
             }
 
             PrimaryButton {

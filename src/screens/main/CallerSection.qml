@@ -93,18 +93,14 @@ Column {
             spacing: 6
 
             Repeater {
-                // A count, not the list, so that the cards live on and animate the selection.
-                model: section.contentView.callerCards.length
+                model: section.contentView.callerRow
 
                 SimpleCallerCard {
-                    required property int index
-                    readonly property var entry: section.contentView.callerCards[index]
-
-                    callerIndex: entry.index
-                    displayName: entry.displayName
-                    initial: entry.initial
-                    relationship: entry.relationship
-                    isSelected: entry.isSelected
+                    required callerIndex
+                    required displayName
+                    required initial
+                    required relationship
+                    required isSelected
                     isStealthMode: section.stealth
                     onClicked: section.contentView.selectCaller(callerIndex)
                 }

@@ -1,12 +1,17 @@
 import QtQuick
 import Calvento.Common
 import Calvento.Main
+import Calvento.Guides
+import Calvento.Selection
+import Calvento.Settings
 
 // The main screen: choose a delay and a caller, activate, and watch the countdown.
 Item {
     id: root
 
-    property ContentViewState contentView: ContentViewState {}
+    required property ContentViewState contentView
+    // The settings screen's state; null leaves the settings sheet empty.
+    property SettingsViewState settingsState: null
     readonly property bool stealth: contentView.isStealthModeEnabled
     readonly property color accent: stealth ? Theme.gray : Theme.indigo
 
@@ -263,8 +268,8 @@ Item {
         open: root.contentView.showingTips
         onDismissRequested: root.contentView.showingTips = false
 
-        PlaceholderSheetContent {
-            title: qsTr("Usage tips")
+        TipsView {
+            shown: root.contentView.showingTips
             onCloseRequested: root.contentView.showingTips = false
         }
     }
@@ -278,24 +283,20 @@ Item {
         showsDragIndicator: false
         onDismissRequested: root.contentView.showingSettings = false
 
-        PlaceholderSheetContent {
-            title: qsTr("Settings")
-            onCloseRequested: root.contentView.showingSettings = false
+        Loader {
+            anchors.fill: parent
+            // The settings state comes from the application; a screen shown without it (a
+            // test of the main screen alone) has no settings to draw.
+            active: root.settingsState !== null
+            sourceComponent: SettingsView {
+                settings: root.settingsState
+                onCloseRequested: root.contentView.showingSettings = false
+            }
         }
     }
 
-    Sheet {
-        id: callerSelectionSheet
-
-        objectName: "callerSelectionSheet"
-        title: qsTr("Callers")
-        open: root.contentView.showingCallerSelection
-        onDismissRequested: root.contentView.showingCallerSelection = false
-
-        PlaceholderSheetContent {
-            title: qsTr("Callers")
-            onCloseRequested: root.contentView.showingCallerSelection = false
-        }
+    CallerSelectionSheet {
+        contentView: root.contentView
     }
 
     Sheet {

@@ -6,6 +6,7 @@
 
 #include "callers/caller.h"
 #include "callers/recentcallers.h"
+#include "screens/common/callerlistmodel.h"
 
 #include <QDateTime>
 #include <QList>
@@ -22,6 +23,7 @@
 class ContactNameManager;
 class FakeCallManager;
 class FileAccess;
+class RecordingCheck;
 class PreferencesStore;
 class RunLoop;
 class RunLoopTimer;
@@ -33,6 +35,7 @@ class ContentView : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ContentViewState)
+    QML_UNCREATABLE("made by the application, with the engine and the stores it shows")
     Q_PROPERTY(int selectedDelay READ selectedDelay NOTIFY selectedDelayChanged)
     Q_PROPERTY(int selectedCaller READ selectedCaller NOTIFY selectedCallerChanged)
     Q_PROPERTY(bool isCallScheduled READ isCallScheduled NOTIFY scheduleChanged)
@@ -59,6 +62,8 @@ class ContentView : public QObject
     Q_PROPERTY(bool showsCustomDelayRow READ showsCustomDelayRow NOTIFY customDurationChanged)
     Q_PROPERTY(QVariantList delayButtons READ delayButtons NOTIFY customDurationChanged)
     Q_PROPERTY(QVariantList callerCards READ callerCards NOTIFY callerCardsChanged)
+    // The caller row's two cards, with the selection.
+    Q_PROPERTY(CallerListModel *callerRow READ callerRow CONSTANT)
     Q_PROPERTY(bool isStealthModeEnabled READ isStealthModeEnabled NOTIFY stealthModeChanged)
     Q_PROPERTY(CustomDurationPicker *durationPicker READ durationPicker CONSTANT)
     Q_PROPERTY(CountdownBottomSheet *countdown READ countdown CONSTANT)
@@ -81,15 +86,15 @@ public:
     static constexpr double countdownTickInterval = 1.0;
     static constexpr int initialSelectedDelay = 1;
 
-    // `fileAccess` may be null: plain files need no access grant.
+    // `fileAccess` may be null: plain files need no access grant. `recordingCheck` may be null:
+    // imported files are then taken unchecked.
     ContentView(FakeCallManager &engine, ContactNameManager &names, PreferencesStore &store,
-                RunLoop &runLoop, FileAccess *fileAccess = nullptr, QObject *parent = nullptr);
-    // What QML creates: the process-wide instances the application installed.
-    explicit ContentView(QObject *parent = nullptr);
+                RunLoop &runLoop, FileAccess *fileAccess = nullptr,
+                RecordingCheck *recordingCheck = nullptr, QObject *parent = nullptr);
     ~ContentView() override;
 
-    // Makes Calvento.Main (and Calvento.Common, which it uses) known to QML; the modules are
-    // linked statically, so nothing else would pull them in.
+    // Makes Calvento.Main (and Calvento.Common and Calvento.Settings, which it uses) known to
+    // QML; the modules are linked statically, so nothing else would pull them in.
     static void registerQmlModule();
 
     [[nodiscard]] static const QList<Delay> &delays();
@@ -126,6 +131,8 @@ public:
     void setCustomAudio(const QUrl &url, const QString &name);
     void setCustomCallerName(const QString &name);
     void setUseCustomAudio(bool use);
+    // Written by the caller selection sheet's recording editor.
+    void setCustomAudioName(const QString &name);
 
     [[nodiscard]] bool animateButton() const { return m_animateButton; }
     [[nodiscard]] std::optional<int> customDuration() const { return m_customDuration; }
@@ -142,6 +149,7 @@ public:
     // One map per caller card: index, displayName, initial, relationship, isSelected, key.
     [[nodiscard]] QVariantList callerCards() const;
     [[nodiscard]] QString displayName(int index) const;
+    [[nodiscard]] CallerListModel *callerRow() const { return m_callerRow; }
 
     [[nodiscard]] bool isStealthModeEnabled() const { return m_isStealthModeEnabled; }
 
@@ -149,6 +157,7 @@ public:
     [[nodiscard]] CountdownBottomSheet *countdown() const { return m_countdown; }
     [[nodiscard]] AudioPickerView *audioPicker() const { return m_audioPicker; }
     [[nodiscard]] RunLoop &runLoop() const { return *m_runLoop; }
+    [[nodiscard]] ContactNameManager &names() const { return *m_names; }
 
     // Seconds the next activation would wait.
     [[nodiscard]] int effectiveDelay() const;
@@ -158,6 +167,9 @@ public:
     Q_INVOKABLE void cancelCall();
     Q_INVOKABLE void selectDelay(int index);
     Q_INVOKABLE void selectCaller(int index);
+    // The two halves of selectCaller, for the caller selection sheet, which does them apart.
+    void setSelectedCaller(int index);
+    void addRecentCaller(int index);
     Q_INVOKABLE void removeCustomAudio();
 
 Q_SIGNALS:
@@ -172,9 +184,10 @@ Q_SIGNALS:
     void stealthModeChanged();
 
 private:
-    void setUp(FileAccess *fileAccess);
+    void setUp(FileAccess *fileAccess, RecordingCheck *recordingCheck);
     void readStealthMode();
     void endSchedule();
+    void refreshCallerRow();
 
     FakeCallManager *m_engine;
     ContactNameManager *m_names;
@@ -206,4 +219,5 @@ private:
     CustomDurationPicker *m_durationPicker = nullptr;
     CountdownBottomSheet *m_countdown = nullptr;
     AudioPickerView *m_audioPicker = nullptr;
+    CallerListModel *m_callerRow = nullptr;
 };

@@ -1,46 +1,9 @@
 #include "callscreen.h"
 
-#include "callers/caller.h"
+#include "callers/relationshipstyle.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-
-namespace {
-
-struct AvatarColours {
-    QColor start;
-    QColor end;
-};
-
-// The relationship colours the caller cards use, so the call looks like the caller the user
-// picked. Only the number links a call to a built-in caller: the call carries no more.
-AvatarColours coloursForNumber(const QString &phoneNumber)
-{
-    QString relationship;
-    for (const Caller &caller : Caller::defaultCallers()) {
-        if (caller.phoneNumber == phoneNumber) {
-            relationship = caller.relationship;
-            break;
-        }
-    }
-    if (relationship == QStringLiteral("Family")) {
-        return {QColor(0xFF, 0x2D, 0x55), QColor(0xAF, 0x52, 0xDE)};
-    }
-    if (relationship == QStringLiteral("Doctor")) {
-        return {QColor(0x00, 0x7A, 0xFF), QColor(0x32, 0xAD, 0xE6)};
-    }
-    if (relationship == QStringLiteral("Work")) {
-        return {QColor(0xFF, 0x95, 0x00), QColor(0xFF, 0xCC, 0x00)};
-    }
-    if (relationship == QStringLiteral("Emergency")) {
-        return {QColor(0xFF, 0x3B, 0x30), QColor(0xFF, 0x95, 0x00)};
-    }
-    QColor grayEnd(0x8E, 0x8E, 0x93);
-    grayEnd.setAlphaF(0.8f);
-    return {QColor(0x8E, 0x8E, 0x93), grayEnd};
-}
-
-} // namespace
 
 CallScreen::CallScreen(QObject *parent)
     : QObject(parent)
@@ -61,6 +24,9 @@ QString CallScreen::initial() const
 
 QString CallScreen::appName() const
 {
+    if (m_isDiscreet) {
+        return QStringLiteral("Phone");
+    }
     // The program name is often the lower-case binary name; show the product's unless the
     // application chose a display name of its own.
     const QString display = QGuiApplication::applicationDisplayName();
@@ -70,13 +36,30 @@ QString CallScreen::appName() const
     return display;
 }
 
-void CallScreen::showCaller(const QString &name, const QString &phoneNumber)
+QString CallScreen::iconName() const
+{
+    return m_isDiscreet ? QStringLiteral("AppIconAlt") : QStringLiteral("AppIcon");
+}
+
+void CallScreen::setDiscreet(bool discreet)
+{
+    if (m_isDiscreet != discreet) {
+        m_isDiscreet = discreet;
+        Q_EMIT isDiscreetChanged();
+    }
+}
+
+void CallScreen::showCaller(const QString &name, const QString &phoneNumber,
+                            const QString &relationship)
 {
     m_callerName = name.trimmed().isEmpty() ? formatPhoneNumber(phoneNumber) : name;
     m_numberText = formatPhoneNumber(phoneNumber);
-    const AvatarColours colours = coloursForNumber(phoneNumber);
-    m_avatarStart = colours.start;
-    m_avatarEnd = colours.end;
+    m_relationship = relationship;
+    // The light scheme's colours read well on both of the call window's backgrounds.
+    const RelationshipStyle style = RelationshipStyle::forRelationship(relationship);
+    m_categorySymbol = style.categorySymbol;
+    m_avatarStart = QColor::fromRgba(style.avatarStart.light);
+    m_avatarEnd = QColor::fromRgba(style.avatarEnd.light);
     Q_EMIT callerChanged();
 }
 

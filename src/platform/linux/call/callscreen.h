@@ -16,12 +16,17 @@ class CallScreen : public QObject
     Q_PROPERTY(QString callerName READ callerName NOTIFY callerChanged)
     Q_PROPERTY(QString numberText READ numberText NOTIFY callerChanged)
     Q_PROPERTY(QString initial READ initial NOTIFY callerChanged)
+    Q_PROPERTY(QString relationship READ relationship NOTIFY callerChanged)
+    Q_PROPERTY(QString categorySymbol READ categorySymbol NOTIFY callerChanged)
     Q_PROPERTY(QColor avatarStart READ avatarStart NOTIFY callerChanged)
     Q_PROPERTY(QColor avatarEnd READ avatarEnd NOTIFY callerChanged)
     Q_PROPERTY(QString durationText READ durationText NOTIFY durationTextChanged)
     Q_PROPERTY(bool isMuted READ isMuted NOTIFY isMutedChanged)
     Q_PROPERTY(bool isSpeakerOn READ isSpeakerOn NOTIFY isSpeakerOnChanged)
-    Q_PROPERTY(QString appName READ appName CONSTANT)
+    Q_PROPERTY(QString appName READ appName NOTIFY isDiscreetChanged)
+    // The image of the app's icon for "image://calvento/": "AppIcon", or "AppIconAlt" while the
+    // discreet icon is chosen.
+    Q_PROPERTY(QString iconName READ iconName NOTIFY isDiscreetChanged)
     // Whether the call on screen was answered: an ended call keeps the controls it had.
     Q_PROPERTY(bool wasAnswered READ wasAnswered NOTIFY phaseChanged)
 
@@ -35,15 +40,23 @@ public:
     [[nodiscard]] QString callerName() const { return m_callerName; }
     [[nodiscard]] QString numberText() const { return m_numberText; }
     [[nodiscard]] QString initial() const;
+    [[nodiscard]] QString relationship() const { return m_relationship; }
+    // A symbol name of the screens' symbol table.
+    [[nodiscard]] QString categorySymbol() const { return m_categorySymbol; }
     [[nodiscard]] QColor avatarStart() const { return m_avatarStart; }
     [[nodiscard]] QColor avatarEnd() const { return m_avatarEnd; }
     [[nodiscard]] QString durationText() const { return m_durationText; }
     [[nodiscard]] bool isMuted() const { return m_isMuted; }
     [[nodiscard]] bool isSpeakerOn() const { return m_isSpeakerOn; }
     [[nodiscard]] QString appName() const;
+    [[nodiscard]] QString iconName() const;
+    // While the discreet icon is chosen the window names no app: "Phone" and that icon.
+    [[nodiscard]] bool isDiscreet() const { return m_isDiscreet; }
+    void setDiscreet(bool discreet);
     [[nodiscard]] bool wasAnswered() const { return m_wasAnswered; }
 
-    void showCaller(const QString &name, const QString &phoneNumber);
+    // `relationship` chooses the avatar's colours from the relationship style table.
+    void showCaller(const QString &name, const QString &phoneNumber, const QString &relationship);
     void setPhase(Phase phase);
     void setDurationSeconds(qint64 seconds);
     void setMuted(bool muted);
@@ -70,6 +83,7 @@ Q_SIGNALS:
     void durationTextChanged();
     void isMutedChanged();
     void isSpeakerOnChanged();
+    void isDiscreetChanged();
 
     void answerRequested();
     void declineRequested();
@@ -83,9 +97,12 @@ private:
     bool m_wasAnswered = false;
     QString m_callerName;
     QString m_numberText;
+    QString m_relationship;
+    QString m_categorySymbol;
     QColor m_avatarStart;
     QColor m_avatarEnd;
     QString m_durationText;
     bool m_isMuted = false;
     bool m_isSpeakerOn = false;
+    bool m_isDiscreet = false;
 };
