@@ -26,8 +26,10 @@ namespace {
 const QString longName = QStringLiteral("Maximilienne-Charlotte de La Rochefoucau");
 const QString markup = QStringLiteral("<img src=\"http://127.0.0.1:9/a.png\">Eve");
 
-const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n"
-                           "    anchors.fill: parent\n    ContentView {}\n}\n";
+const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n    id: host\n"
+                           "    required property ContentViewState screenState\n"
+                           "    anchors.fill: parent\n"
+                           "    ContentView { contentView: host.screenState }\n}\n";
 
 QList<QQuickItem *> allItems(QQuickItem *from)
 {
@@ -114,10 +116,6 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         ScreenFixture f;
-        RunLoop::setShared(&f.engine.runLoop);
-        PreferencesStore::setShared(&f.store);
-        ContactNameManager::setShared(&f.names);
-        FakeCallManager::setShared(&f.engine.engine());
         f.names.setCustomName(markup, 1);
         {
             QQmlEngine engine;
@@ -126,7 +124,9 @@ private Q_SLOTS:
             window.resize(size);
             QQmlComponent component(&engine);
             component.setData(hostQml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
-            std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
+            std::unique_ptr<QQuickItem> root(
+                qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+                    {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())}})));
             QVERIFY2(root, qPrintable(component.errorString()));
             root->setParentItem(window.contentItem());
             window.show();
@@ -197,10 +197,6 @@ private Q_SLOTS:
             checkInside(allItems(named(QStringLiteral("customDurationSheet"))), area,
                         QStringLiteral("custom delay sheet"));
         }
-        FakeCallManager::setShared(nullptr);
-        ContactNameManager::setShared(nullptr);
-        PreferencesStore::setShared(nullptr);
-        RunLoop::setShared(nullptr);
     }
 
     void callWindowFits_data() { sizes(); }
