@@ -24,6 +24,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -57,16 +58,19 @@ void settle()
     loop.exec();
 }
 
+// The scene's view, where the states that views make live.
+QObject *sceneRoot = nullptr;
+
 // The caller selection sheet's state, which the main screen's view makes.
-CallerSelectionSheet &selectionOf(ContentView &screen)
+CallerSelectionSheet &selectionOf(ContentView &)
 {
-    return *screen.parent()->findChild<CallerSelectionSheet *>();
+    return *sceneRoot->findChild<CallerSelectionSheet *>();
 }
 
 // The tips screen's state, which the tips sheet's view makes.
-TipsView &tipsOf(ContentView &screen)
+TipsView &tipsOf(ContentView &)
 {
-    return *screen.parent()->findChild<TipsView *>();
+    return *sceneRoot->findChild<TipsView *>();
 }
 
 // A help page as the settings screen pushes it.
@@ -202,8 +206,7 @@ int main(int argc, char *argv[])
              screen.setShowingTips(true);
              tipsOf(screen).setSelectedTab(TipsView::triggerTab);
              settle();
-             screen.parent()
-                 ->findChild<QQuickItem *>(QStringLiteral("triggerPage"))
+             sceneRoot->findChild<QQuickItem *>(QStringLiteral("triggerPage"))
                  ->setProperty("contentY", 600);
          }},
         {QStringLiteral("sheet-tips-acting"),
@@ -217,8 +220,7 @@ int main(int argc, char *argv[])
              screen.setShowingTips(true);
              tipsOf(screen).setSelectedTab(TipsView::actingTab);
              settle();
-             screen.parent()
-                 ->findChild<QQuickItem *>(QStringLiteral("actingPage"))
+             sceneRoot->findChild<QQuickItem *>(QStringLiteral("actingPage"))
                  ->setProperty("contentY", 800);
          }},
         {QStringLiteral("sheet-shortcut-setup-0"),
@@ -260,12 +262,14 @@ int main(int argc, char *argv[])
              f.store.setString(QStringLiteral("selectedAppIcon"), QStringLiteral("AppIconAlt"));
              screen.setShowingSettings(true);
          },
+         {},
          {QStringLiteral("appIconRow")}},
         {QStringLiteral("settings-contact-names"),
          [](ScreenFixture &f, ContentView &screen) {
              f.store.setData(ContactNameManager::customNamesKey, R"({"0":"Big Boss"})");
              screen.setShowingSettings(true);
          },
+         {},
          {QStringLiteral("customizeContactsRow"), QStringLiteral("nameAction")}},
     };
 
@@ -309,6 +313,7 @@ int main(int argc, char *argv[])
                     QTextStream(stderr) << "no main screen state\n";
                     return 1;
                 }
+                sceneRoot = root.get();
                 if (scene.prepare) {
                     scene.prepare(f, *screen);
                 }
@@ -370,6 +375,30 @@ int main(int argc, char *argv[])
         }
     }
     QGuiApplication::setPalette(lightPalette);
+
+    // The README's picture: the main screen, the countdown, and the stealth look in dark mode,
+    // side by side at three quarters of their size.
+    {
+        const QStringList parts{QStringLiteral("main-light.png"),
+                                QStringLiteral("sheet-countdown-light.png"),
+                                QStringLiteral("main-dark-stealth.png")};
+        const QSize part(300, 600);
+        QImage picture(part.width() * int(parts.size()), part.height(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int i = 0; i < parts.size(); ++i) {
+            const QImage image(out.filePath(parts.at(i)));
+            painter.drawImage(QRect(QPoint(i * part.width(), 0), part), image);
+        }
+        painter.end();
+        const QString file = out.filePath(QStringLiteral("main-screen.png"));
+        if (!picture.save(file)) {
+            ++failures;
+        } else {
+            QTextStream(stdout) << file << "\n";
+        }
+    }
 
     const QStringList unmapped = Symbols::instance().unmappedNames();
     if (!unmapped.isEmpty()) {

@@ -257,8 +257,13 @@ private Q_SLOTS:
                 close = item;
             }
         }
-        QVERIFY(close);
-        s.tap(close);
+        // The settings sheet is empty without the application's settings state: Escape.
+        if (sheet == QStringLiteral("settingsSheet") && !close) {
+            QTest::keyClick(&s.window, Qt::Key_Escape);
+        } else {
+            QVERIFY(close);
+            s.tap(close);
+        }
         QTRY_VERIFY(!s.find(sheet)->isVisible());
     }
 

@@ -13,10 +13,12 @@ ApplicationWindow {
     required property ContentViewState contentView
     required property SettingsViewState settings
 
+    // Never taller than the screen's free area, less room for the title bar; the screen scrolls
+    // in whatever height it gets.
     width: 400
-    height: 800
+    height: Math.max(360, Math.min(800, Screen.desktopAvailableHeight - 48))
     minimumWidth: 320
-    minimumHeight: 560
+    minimumHeight: Math.min(360, Screen.desktopAvailableHeight)
     title: "Calvento"
 
     ContentView {

@@ -87,7 +87,12 @@ Theme *Theme::create(QQmlEngine *, QJSEngine *)
 
 void Theme::registerQmlModule()
 {
-    qml_register_types_Calvento_Common();
+    // Both windows' engines ask for it; the types are registered once per process.
+    static const bool registered = [] {
+        qml_register_types_Calvento_Common();
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 void Theme::setDark(bool dark)
