@@ -14,6 +14,7 @@ run_packages=(
     qt6-qpa-plugins qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qtcore
+    qml6-module-qt-labs-folderlistmodel
     libqt6multimedia6 libqt6svg6 dbus dbus-x11 pulseaudio pulseaudio-utils
     fonts-material-design-icons-iconfont fonts-dejavu-core
 )

@@ -6,6 +6,7 @@
 #include "intents/quickfakecallintent.h"
 #include "intents/triggerfakecallintent.h"
 #include "platform/log.h"
+#include "screens/common/theme.h"
 #include "screens/main/contentview.h"
 
 #include <QGuiApplication>
@@ -77,6 +78,11 @@ bool AppController::loadWindow(bool visible)
     ensureCallManager();
     m_contentView = std::make_unique<ContentView>(*m_engine, m_contactNames, m_platform.preferences,
                                                   m_platform.runLoop, &m_platform.fileAccess);
+    // Light or dark as the desktop says, now and whenever it changes.
+    Theme &theme = Theme::instance();
+    connect(&m_platform.colorScheme, &ColorSchemePortal::prefersDarkChanged, &theme,
+            [this, &theme] { theme.setDesktopPrefersDark(m_platform.colorScheme.prefersDark()); });
+    m_platform.colorScheme.start();
     TrackingConsentPrompt::registerQmlModule();
     // Calvento.Main and Calvento.Common, linked in without plugins.
     ContentView::registerQmlModule();

@@ -15,6 +15,7 @@ Platform::Platform()
     , haptics(appId)
     , audioPlayers(&audioRoute)
     , callProvider(runLoop, audioRoute, ringTone, recentCalls)
+    , colorScheme(QDBusConnection::sessionBus())
 {
     // A delivered notification's badge is the application's badge.
     QObject::connect(&notificationCenter, &UserNotificationCenter::badgeNumberRequested,

@@ -16,11 +16,21 @@ constexpr int darkWindowLightness = 128;
 } // namespace
 
 Theme::Theme()
+    : m_dark(paletteIsDark())
 {
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        m_dark =
-            QGuiApplication::palette().color(QPalette::Window).lightness() < darkWindowLightness;
+}
+
+bool Theme::paletteIsDark()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        return false;
     }
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < darkWindowLightness;
+}
+
+void Theme::setDesktopPrefersDark(std::optional<bool> prefersDark)
+{
+    setDark(prefersDark.value_or(paletteIsDark()));
 }
 
 Theme &Theme::instance()
