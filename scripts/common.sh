@@ -7,19 +7,26 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
-    qt6-multimedia-dev qt6-qmllint-plugins libqt6quicktest6 libgl-dev
+    qt6-multimedia-dev qt6-qmllint-plugins libqt6quicktest6 libgl-dev libavformat-dev
 )
 # Running: QML modules, platform plugins, sound, session bus, icons.
 run_packages=(
     qt6-qpa-plugins qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
+    qml6-module-qt-labs-folderlistmodel
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qtcore
     qml6-module-qt-labs-folderlistmodel
     libqt6multimedia6 libqt6svg6 dbus dbus-x11 pulseaudio pulseaudio-utils
     fonts-material-design-icons-iconfont fonts-dejavu-core
 )
+# Packaging: Debian's package tools and their checker (scripts/package).
+package_packages=(debhelper dpkg-dev lintian)
 # Testing: QML tests, a display server, formatting.
 test_packages=(qml6-module-qttest xvfb xauth clang-format desktop-file-utils appstream)
+# Fuzzing (scripts/fuzz): clang with its libFuzzer and sanitizer runtimes.
+fuzz_packages=(clang libclang-rt-14-dev)
+# Benchmarks (scripts/bench): the driver, and clicks and keys sent to the windows.
+bench_packages=(python3 xdotool libglib2.0-bin)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

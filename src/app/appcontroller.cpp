@@ -6,10 +6,15 @@
 #include "intents/quickfakecallintent.h"
 #include "intents/triggerfakecallintent.h"
 #include "platform/log.h"
+#include "platform/runloop.h"
 #include "screens/common/theme.h"
+#include "screens/guides/guides.h"
 #include "screens/main/contentview.h"
+#include "screens/selection/callerselectionsheet.h"
+#include "screens/settings/settingsview.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -77,22 +82,28 @@ bool AppController::loadWindow(bool visible)
     // The screen drives the engine, which a window-first start has not made yet.
     ensureCallManager();
     m_contentView = std::make_unique<ContentView>(*m_engine, m_contactNames, m_platform.preferences,
-                                                  m_platform.runLoop, &m_platform.fileAccess);
+                                                  m_platform.runLoop, &m_platform.fileAccess,
+                                                  &m_platform.recordingCheck);
+    m_settings = std::make_unique<SettingsView>(m_platform.preferences, m_platform.application,
+                                                m_platform.haptics, m_platform.runLoop);
     // Light or dark as the desktop says, now and whenever it changes.
     Theme &theme = Theme::instance();
     connect(&m_platform.colorScheme, &ColorSchemePortal::prefersDarkChanged, &theme,
             [this, &theme] { theme.setDesktopPrefersDark(m_platform.colorScheme.prefersDark()); });
     m_platform.colorScheme.start();
     TrackingConsentPrompt::registerQmlModule();
-    // Calvento.Main and Calvento.Common, linked in without plugins.
-    ContentView::registerQmlModule();
+    // Calvento.Selection, Calvento.Main, Calvento.Guides and Calvento.Common, linked in without
+    // plugins.
+    CallerSelectionSheet::registerQmlModule();
+    Guides::instance().setServices(&m_platform.runLoop, &m_platform.application);
     m_qml = std::make_unique<QQmlApplicationEngine>();
     // The modules are linked in, their qmldir files in the resources.
     m_qml->addImportPath(QStringLiteral("qrc:/"));
     m_qml->setInitialProperties(
         {{QStringLiteral("visible"), visible},
          {QStringLiteral("consentPrompt"), QVariant::fromValue(&m_platform.consentPrompt)},
-         {QStringLiteral("contentView"), QVariant::fromValue(m_contentView.get())}});
+         {QStringLiteral("contentView"), QVariant::fromValue(m_contentView.get())},
+         {QStringLiteral("settings"), QVariant::fromValue(m_settings.get())}});
     m_qml->load(mainWindowSource);
     const auto roots = m_qml->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -100,6 +111,7 @@ bool AppController::loadWindow(bool visible)
         Log::line(QStringLiteral("❌ The window could not be created"));
         return false;
     }
+    m_windowClosed = !m_window->isVisible();
     connect(m_window, &QQuickWindow::visibleChanged, this, [this](bool shown) {
         m_windowClosed = !shown;
         quitIfDone();
@@ -109,10 +121,30 @@ bool AppController::loadWindow(bool visible)
 
 void AppController::quitIfDone()
 {
+    // Looked at on the next turn: a call being replaced passes through idle on its way.
+    m_platform.runLoop.post([self = QPointer(this)] {
+        if (self) {
+            self->quitNowIfDone();
+        }
+    });
+}
+
+void AppController::quitNowIfDone()
+{
     if (!m_windowClosed) {
         return;
     }
     if (m_engine && (!m_engine->pendingCalls().isEmpty() || m_engine->activeCallUUID())) {
+        return;
+    }
+    // The ended call stays on screen a moment; leave once it has gone.
+    if (const QQuickWindow *call = m_platform.callProvider.window(); call && call->isVisible()) {
+        m_quitCheck = m_platform.runLoop.scheduleTimer(LinuxCallProvider::closeDelay, false,
+                                                       [self = QPointer(this)] {
+                                                           if (self) {
+                                                               self->quitIfDone();
+                                                           }
+                                                       });
         return;
     }
     QCoreApplication::quit();

@@ -17,6 +17,12 @@ Platform::Platform()
     , callProvider(runLoop, audioRoute, ringTone, recentCalls)
     , colorScheme(QDBusConnection::sessionBus())
 {
+    // While the discreet icon is chosen, a ringing call does not name the app either.
+    const auto followIcon = [this] {
+        callProvider.setDiscreet(application.alternateIconName().has_value());
+    };
+    followIcon();
+    QObject::connect(&application, &LinuxApplication::iconNameChanged, &callProvider, followIcon);
     // A delivered notification's badge is the application's badge.
     QObject::connect(&notificationCenter, &UserNotificationCenter::badgeNumberRequested,
                      &application, [this](int number) { application.setBadgeNumber(number); });

@@ -82,6 +82,9 @@ public:
     Q_INVOKABLE void cancelAllScheduledCalls();
 
     void startCallTimer(const QUuid &id, double delay);
+    // Readies the call's screen and recording before it is due.
+    void prepareCall(const Caller &caller, const std::optional<QUrl> &customAudioURL,
+                     const std::optional<QString> &displayName);
     void triggerCall(const QUuid &id);
 
     // Keep-alive and wake-up notification.
@@ -96,6 +99,8 @@ public:
     [[nodiscard]] static QString wakeupIdentifier(const QUuid &id);
 
     // Presentation.
+    [[nodiscard]] static CallUpdate incomingCallUpdate(const Caller &caller,
+                                                       const std::optional<QString> &displayName);
     void reportIncomingCall(const Caller &caller, const std::optional<QUrl> &customAudioURL,
                             const std::optional<QString> &displayName);
     void handleCallEnded(const QUuid &id);

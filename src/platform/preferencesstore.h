@@ -1,17 +1,28 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMutex>
 #include <QObject>
-#include <QSettings>
 #include <QString>
+#include <QVariant>
+#include <QVariantMap>
 
-#include <memory>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
-// The application's key-value preferences: one INI file, written atomically after every change,
-// so values survive restarts and a crash never leaves half a file. Safe to use from any thread;
+// The application's key-value preferences: one INI file, read once when the store opens and kept
+// in memory. Reads are served from memory; every change is saved atomically by a thread of the
+// store's own, so no caller ever waits on the disk or on another process's lock (a value set just
+// before a kill may be lost, a file is never half written). Safe to use from any thread;
 // `valueChanged` is emitted on the writing thread (queued to receivers living elsewhere).
+//
+// Opening repairs what an interrupted run can leave behind: a lock file with no live owner, the
+// store's own temporary copies, and a file that cannot be read (anything but a regular file, or
+// not a preferences file), which is moved aside under a dated name so the app starts from its
+// defaults.
 class PreferencesStore : public QObject
 {
     Q_OBJECT
@@ -60,14 +71,26 @@ public:
     // Text of the last failed save ("" when the last save succeeded).
     [[nodiscard]] QString lastError() const;
 
+    // Waits until every change made so far is saved, or has failed to be.
+    void flush();
+
 Q_SIGNALS:
     void valueChanged(const QString &key);
 
 private:
+    void open();
     void store(const QString &key, const QVariant &value);
     [[nodiscard]] QVariant read(const QString &key) const;
+    void writeLoop();
 
-    mutable QMutex m_mutex;
-    std::unique_ptr<QSettings> m_settings;
+    const QString m_filePath;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QVariantMap m_values;
+    // Changes not yet handed to the file, oldest first; an invalid value removes its key.
+    std::vector<std::pair<QString, QVariant>> m_pending;
+    bool m_writing = false;
+    bool m_stopping = false;
     QString m_lastError;
+    std::thread m_writer;
 };

@@ -229,6 +229,40 @@ private Q_SLOTS:
         QCOMPARE(names, expected);
     }
 
+    void discreetIconHidesTheAppName()
+    {
+        Fixture f;
+        f.report(QString(), momNumber);
+        QQuickWindow *window = f.provider.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem *source = f.item("callSource");
+        QVERIFY(source);
+        const auto shownTexts = [source] {
+            QStringList texts;
+            for (QQuickItem *child : source->childItems()) {
+                if (child->metaObject()->indexOfProperty("font") >= 0) {
+                    texts << child->property("text").toString();
+                }
+            }
+            return texts;
+        };
+        const auto iconSource = [source] {
+            return source->childItems().value(0)->property("source").toUrl().toString();
+        };
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Calvento")});
+        QCOMPARE(iconSource(), QStringLiteral("image://calvento/AppIcon"));
+        const qint64 appIcon = window->icon().cacheKey();
+
+        f.provider.setDiscreet(true);
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Phone")});
+        QCOMPARE(iconSource(), QStringLiteral("image://calvento/AppIconAlt"));
+        QVERIFY(!window->title().contains(QStringLiteral("Calvento")));
+        QVERIFY(window->icon().cacheKey() != appIcon);
+
+        f.provider.setDiscreet(false);
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Calvento")});
+    }
+
     void answeredCallControlsReachTheDelegateInOrder()
     {
         Fixture f;

@@ -104,10 +104,14 @@ private Q_SLOTS:
                 &error),
             2);
         QVERIFY(error.contains(QStringLiteral("mom, doctor, office, emergency")));
-        // The next request's first line follows the earlier lines directly.
+        // The refused request leaves no line of its own before the next request's first line;
+        // the earlier call's late lines (vibration, audio) may still arrive in between.
         QCOMPARE(run({QStringLiteral("emergency")}), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_lines.size() > from, 30000);
-        QCOMPARE(m_lines.at(from), QStringLiteral("📱 App lancée via Shortcuts"));
+        const QString nextRequest = QStringLiteral("📱 App lancée via Shortcuts");
+        QTRY_VERIFY_WITH_TIMEOUT(logged({nextRequest}, from), 30000);
+        for (qsizetype i = from; m_lines.at(i) != nextRequest; ++i) {
+            QVERIFY2(!m_lines.at(i).startsWith(QStringLiteral("📱")), qPrintable(m_lines.at(i)));
+        }
     }
 
     void cancellingBeforeTheDueTimePreventsTheCall()

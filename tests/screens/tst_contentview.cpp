@@ -461,6 +461,18 @@ private Q_SLOTS:
         QCOMPARE(card.value(QStringLiteral("key")).toString(), QStringLiteral("0-1"));
     }
 
+    void namesWrittenStraightToTheStoreRedrawTheCards()
+    {
+        // The settings editor writes the stored names without the name store's notice.
+        ScreenFixture f;
+        ContentView &screen = f.screen();
+        QSignalSpy redraws(&screen, &ContentView::callerCardsChanged);
+        f.store.setData(ContactNameManager::customNamesKey, R"({"0":"Mum"})");
+        QCOMPARE(redraws.size(), 1);
+        QCOMPARE(screen.callerCards().at(0).toMap().value(QStringLiteral("displayName")).toString(),
+                 QStringLiteral("Mum"));
+    }
+
     void stealthModeFollowsThePreference()
     {
         ScreenFixture f;

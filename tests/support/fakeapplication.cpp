@@ -44,6 +44,7 @@ void FakeApplication::setBadgeNumber(int number)
 void FakeApplication::setAlternateIconName(const std::optional<QString> &name,
                                            std::function<void(std::optional<QString>)> done)
 {
+    iconRequests.append(name);
     if (!iconError) {
         m_icon = name;
     }
@@ -56,7 +57,7 @@ void FakeApplication::openUrl(const QUrl &url, std::function<void(bool)> done)
 {
     openedUrls.append(url);
     if (done) {
-        done(true);
+        done(opensUrls);
     }
 }
 

@@ -49,6 +49,10 @@ public:
     QList<BackgroundTaskId> endedTasks;
     QList<int> badgeHistory;
     QList<QUrl> openedUrls;
+    // What openUrl answers, as a desktop with nothing to open a link reports false.
+    bool opensUrls = true;
+    // Every alternate icon asked for, in order (none: the primary icon).
+    QList<std::optional<QString>> iconRequests;
     bool m_supportsIcons = true;
     std::optional<QString> iconError;
 

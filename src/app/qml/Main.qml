@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import Calvento.Consent
 import Calvento.Main
+import Calvento.Settings
 
 // The one window: the main screen, phone-shaped on a desktop.
 ApplicationWindow {
@@ -10,6 +11,7 @@ ApplicationWindow {
 
     required property TrackingConsentPrompt consentPrompt
     required property ContentViewState contentView
+    required property SettingsViewState settings
 
     width: 400
     height: 800
@@ -20,6 +22,7 @@ ApplicationWindow {
     ContentView {
         anchors.fill: parent
         contentView: window.contentView
+        settingsState: window.settings
     }
 
     TrackingConsentDialog {

@@ -68,13 +68,14 @@ public:
     // The first character of a name, as the avatar shows it.
     [[nodiscard]] static QString initialOf(const QString &name);
 
+    // Re-reads the names, for a writer that stores them without the name store's notice.
+    void namesChanged();
+
 Q_SIGNALS:
     void countChanged();
     void selectedIndexChanged();
 
 private:
-    void namesChanged();
-
     ContactNameManager &m_names;
     QList<int> m_indexes;
     int m_selectedIndex = -1;

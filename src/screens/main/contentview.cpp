@@ -9,6 +9,8 @@
 #include "platform/preferencesstore.h"
 #include "platform/runloop.h"
 #include "screens/common/theme.h"
+#include "screens/guides/guides.h"
+#include "screens/settings/settingsview.h"
 
 #include <QVariantMap>
 #include <QtGlobal>
@@ -19,14 +21,14 @@ void qml_register_types_Calvento_Main();
 
 ContentView::ContentView(FakeCallManager &engine, ContactNameManager &names,
                          PreferencesStore &store, RunLoop &runLoop, FileAccess *fileAccess,
-                         QObject *parent)
+                         RecordingCheck *recordingCheck, QObject *parent)
     : QObject(parent)
     , m_engine(&engine)
     , m_names(&names)
     , m_store(&store)
     , m_runLoop(&runLoop)
 {
-    setUp(fileAccess);
+    setUp(fileAccess, recordingCheck);
 }
 
 ContentView::~ContentView()
@@ -39,15 +41,17 @@ ContentView::~ContentView()
 void ContentView::registerQmlModule()
 {
     Theme::registerQmlModule();
+    Guides::registerQmlModule();
+    SettingsView::registerQmlModule();
     qml_register_types_Calvento_Main();
 }
 
-void ContentView::setUp(FileAccess *fileAccess)
+void ContentView::setUp(FileAccess *fileAccess, RecordingCheck *recordingCheck)
 {
     m_recentCallers = std::make_unique<RecentCallers>(*m_store);
     m_durationPicker = new CustomDurationPicker(*this);
     m_countdown = new CountdownBottomSheet(*this);
-    m_audioPicker = new AudioPickerView(*this, fileAccess);
+    m_audioPicker = new AudioPickerView(*this, fileAccess, recordingCheck);
     m_callerRow = new CallerListModel(*m_names, this);
     // The caller that will ring is the one the row shows first and highlighted.
     const QList<RecentCallers::Entry> recent = m_recentCallers->recentCallerEntries();
@@ -62,6 +66,9 @@ void ContentView::setUp(FileAccess *fileAccess)
             readStealthMode();
         } else if (key == RecentCallers::storageKey) {
             refreshCallerRow();
+        } else if (key == ContactNameManager::customNamesKey) {
+            // The settings editor writes the names without the name store's notice.
+            m_callerRow->namesChanged();
             Q_EMIT callerCardsChanged();
         }
     });
@@ -185,6 +192,14 @@ void ContentView::setUseCustomAudio(bool use)
 {
     if (m_useCustomAudio != use) {
         m_useCustomAudio = use;
+        Q_EMIT customAudioChanged();
+    }
+}
+
+void ContentView::setCustomAudioName(const QString &name)
+{
+    if (m_customAudioName != name) {
+        m_customAudioName = name;
         Q_EMIT customAudioChanged();
     }
 }
@@ -346,9 +361,26 @@ void ContentView::selectCaller(int index)
     if (index < 0 || index >= Caller::defaultCallers().size()) {
         return;
     }
+    setSelectedCaller(index);
+    addRecentCaller(index);
+}
+
+void ContentView::setSelectedCaller(int index)
+{
+    if (index < 0 || index >= Caller::defaultCallers().size()) {
+        return;
+    }
     if (m_selectedCaller != index) {
         m_selectedCaller = index;
         Q_EMIT selectedCallerChanged();
+        Q_EMIT callerCardsChanged();
+    }
+}
+
+void ContentView::addRecentCaller(int index)
+{
+    if (index < 0 || index >= Caller::defaultCallers().size()) {
+        return;
     }
     // Also redraws the cards, through the store's change signal.
     m_recentCallers->addRecentCaller(index);

@@ -23,6 +23,7 @@
 class ContactNameManager;
 class FakeCallManager;
 class FileAccess;
+class RecordingCheck;
 class PreferencesStore;
 class RunLoop;
 class RunLoopTimer;
@@ -86,13 +87,15 @@ public:
     static constexpr double countdownTickInterval = 1.0;
     static constexpr int initialSelectedDelay = 1;
 
-    // `fileAccess` may be null: plain files need no access grant.
+    // `fileAccess` may be null: plain files need no access grant. `recordingCheck` may be null:
+    // imported files are then taken unchecked.
     ContentView(FakeCallManager &engine, ContactNameManager &names, PreferencesStore &store,
-                RunLoop &runLoop, FileAccess *fileAccess = nullptr, QObject *parent = nullptr);
+                RunLoop &runLoop, FileAccess *fileAccess = nullptr,
+                RecordingCheck *recordingCheck = nullptr, QObject *parent = nullptr);
     ~ContentView() override;
 
-    // Makes Calvento.Main (and Calvento.Common, which it uses) known to QML; the modules are
-    // linked statically, so nothing else would pull them in.
+    // Makes Calvento.Main (and Calvento.Common and Calvento.Settings, which it uses) known to
+    // QML; the modules are linked statically, so nothing else would pull them in.
     static void registerQmlModule();
 
     [[nodiscard]] static const QList<Delay> &delays();
@@ -129,6 +132,8 @@ public:
     void setCustomAudio(const QUrl &url, const QString &name);
     void setCustomCallerName(const QString &name);
     void setUseCustomAudio(bool use);
+    // Written by the caller selection sheet's recording editor.
+    void setCustomAudioName(const QString &name);
 
     [[nodiscard]] bool animateButton() const { return m_animateButton; }
     [[nodiscard]] std::optional<int> customDuration() const { return m_customDuration; }
@@ -154,6 +159,7 @@ public:
     [[nodiscard]] CountdownBottomSheet *countdown() const { return m_countdown; }
     [[nodiscard]] AudioPickerView *audioPicker() const { return m_audioPicker; }
     [[nodiscard]] RunLoop &runLoop() const { return *m_runLoop; }
+    [[nodiscard]] ContactNameManager &names() const { return *m_names; }
 
     // Seconds the next activation would wait.
     [[nodiscard]] int effectiveDelay() const;
@@ -163,6 +169,9 @@ public:
     Q_INVOKABLE void cancelCall();
     Q_INVOKABLE void selectDelay(int index);
     Q_INVOKABLE void selectCaller(int index);
+    // The two halves of selectCaller, for the caller selection sheet, which does them apart.
+    void setSelectedCaller(int index);
+    void addRecentCaller(int index);
     Q_INVOKABLE void removeCustomAudio();
 
 Q_SIGNALS:
@@ -177,7 +186,7 @@ Q_SIGNALS:
     void stealthModeChanged();
 
 private:
-    void setUp(FileAccess *fileAccess);
+    void setUp(FileAccess *fileAccess, RecordingCheck *recordingCheck);
     void readStealthMode();
     void endSchedule();
     void refreshCallerRow();

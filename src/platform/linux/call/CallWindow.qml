@@ -131,7 +131,7 @@ Window {
             Image {
                 width: 20
                 height: 20
-                source: "image://calvento/AppIcon"
+                source: "image://calvento/" + root.screen.iconName
                 anchors.verticalCenter: parent.verticalCenter
             }
 

@@ -24,6 +24,9 @@ QString CallScreen::initial() const
 
 QString CallScreen::appName() const
 {
+    if (m_isDiscreet) {
+        return QStringLiteral("Phone");
+    }
     // The program name is often the lower-case binary name; show the product's unless the
     // application chose a display name of its own.
     const QString display = QGuiApplication::applicationDisplayName();
@@ -31,6 +34,19 @@ QString CallScreen::appName() const
         return QStringLiteral("Calvento");
     }
     return display;
+}
+
+QString CallScreen::iconName() const
+{
+    return m_isDiscreet ? QStringLiteral("AppIconAlt") : QStringLiteral("AppIcon");
+}
+
+void CallScreen::setDiscreet(bool discreet)
+{
+    if (m_isDiscreet != discreet) {
+        m_isDiscreet = discreet;
+        Q_EMIT isDiscreetChanged();
+    }
 }
 
 void CallScreen::showCaller(const QString &name, const QString &phoneNumber,

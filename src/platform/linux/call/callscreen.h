@@ -23,7 +23,10 @@ class CallScreen : public QObject
     Q_PROPERTY(QString durationText READ durationText NOTIFY durationTextChanged)
     Q_PROPERTY(bool isMuted READ isMuted NOTIFY isMutedChanged)
     Q_PROPERTY(bool isSpeakerOn READ isSpeakerOn NOTIFY isSpeakerOnChanged)
-    Q_PROPERTY(QString appName READ appName CONSTANT)
+    Q_PROPERTY(QString appName READ appName NOTIFY isDiscreetChanged)
+    // The image of the app's icon for "image://calvento/": "AppIcon", or "AppIconAlt" while the
+    // discreet icon is chosen.
+    Q_PROPERTY(QString iconName READ iconName NOTIFY isDiscreetChanged)
     // Whether the call on screen was answered: an ended call keeps the controls it had.
     Q_PROPERTY(bool wasAnswered READ wasAnswered NOTIFY phaseChanged)
 
@@ -46,6 +49,10 @@ public:
     [[nodiscard]] bool isMuted() const { return m_isMuted; }
     [[nodiscard]] bool isSpeakerOn() const { return m_isSpeakerOn; }
     [[nodiscard]] QString appName() const;
+    [[nodiscard]] QString iconName() const;
+    // While the discreet icon is chosen the window names no app: "Phone" and that icon.
+    [[nodiscard]] bool isDiscreet() const { return m_isDiscreet; }
+    void setDiscreet(bool discreet);
     [[nodiscard]] bool wasAnswered() const { return m_wasAnswered; }
 
     // `relationship` chooses the avatar's colours from the relationship style table.
@@ -76,6 +83,7 @@ Q_SIGNALS:
     void durationTextChanged();
     void isMutedChanged();
     void isSpeakerOnChanged();
+    void isDiscreetChanged();
 
     void answerRequested();
     void declineRequested();
@@ -96,4 +104,5 @@ private:
     QString m_durationText;
     bool m_isMuted = false;
     bool m_isSpeakerOn = false;
+    bool m_isDiscreet = false;
 };

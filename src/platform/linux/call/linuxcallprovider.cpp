@@ -8,6 +8,7 @@
 #include "platform/runloop.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPixmap>
 #include <QPointer>
 #include <QQmlComponent>
@@ -24,7 +25,20 @@ namespace {
 // The window's icon when the application gave none in its configuration, in pixels.
 constexpr int windowIconSize = 128;
 
-// "image://calvento/AppIcon" in the window: the icon of the configuration, else our own.
+const QString alternateIconName = QStringLiteral("AppIconAlt");
+const QString alternateIconResource = QStringLiteral(":/icons/AppIconAlt.svg");
+
+// The discreet icon at `size` pixels; our own drawing if the application ships none.
+QImage alternateIcon(int size)
+{
+    QImageReader reader(alternateIconResource);
+    reader.setScaledSize(QSize(size, size));
+    const QImage image = reader.read();
+    return image.isNull() ? AppIcon::render(size) : image;
+}
+
+// "image://calvento/AppIcon" in the window: the icon of the configuration, else our own;
+// "image://calvento/AppIconAlt": the discreet icon.
 class AppIconProvider final : public QQuickImageProvider
 {
 public:
@@ -36,11 +50,15 @@ public:
 
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
     {
-        Q_UNUSED(id)
-        QImage image = QImage::fromData(m_configured);
-        if (image.isNull()) {
-            image =
-                AppIcon::render(requestedSize.isValid() ? requestedSize.width() : windowIconSize);
+        const int side = requestedSize.isValid() ? requestedSize.width() : windowIconSize;
+        QImage image;
+        if (id == alternateIconName) {
+            image = alternateIcon(side);
+        } else {
+            image = QImage::fromData(m_configured);
+            if (image.isNull()) {
+                image = AppIcon::render(side);
+            }
         }
         if (size) {
             *size = image.size();
@@ -127,6 +145,23 @@ void LinuxCallProvider::reportNewIncomingCall(
     answerLater(std::nullopt);
 }
 
+void LinuxCallProvider::prepareIncomingCall(const CallUpdate &update)
+{
+    m_ringTone.prepare();
+    if (ensureWindow()) {
+        return; // reporting the call will say why
+    }
+    // A call still on screen keeps its window as it is; the next one fills it in as it rings.
+    if (m_call || m_window->isVisible()) {
+        return;
+    }
+    m_screen.showCaller(update.localizedCallerName,
+                        update.remoteHandle ? update.remoteHandle->value : QString(),
+                        update.callerRelationship);
+    // The native window exists before it is first shown.
+    m_window->create();
+}
+
 void LinuxCallProvider::requestTransaction(const CallTransaction &transaction,
                                            std::function<void(std::optional<QString> error)> done)
 {
@@ -184,13 +219,28 @@ std::optional<QString> LinuxCallProvider::ensureWindow()
     QQmlEngine::setObjectOwnership(m_window, QQmlEngine::CppOwnership);
     // A call must not hide behind whatever the user was doing.
     m_window->setFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    applyWindowIcon();
+    return std::nullopt;
+}
+
+void LinuxCallProvider::setDiscreet(bool discreet)
+{
+    m_screen.setDiscreet(discreet);
+    if (m_window) {
+        applyWindowIcon();
+    }
+}
+
+void LinuxCallProvider::applyWindowIcon()
+{
     QPixmap icon;
-    if (m_configuration.iconTemplateImageData.isEmpty() ||
-        !icon.loadFromData(m_configuration.iconTemplateImageData)) {
+    if (m_screen.isDiscreet()) {
+        icon = QPixmap::fromImage(alternateIcon(windowIconSize));
+    } else if (m_configuration.iconTemplateImageData.isEmpty() ||
+               !icon.loadFromData(m_configuration.iconTemplateImageData)) {
         icon = QPixmap::fromImage(AppIcon::render(windowIconSize));
     }
     m_window->setIcon(QIcon(icon));
-    return std::nullopt;
 }
 
 void LinuxCallProvider::showWindow()

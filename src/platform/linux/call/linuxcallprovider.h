@@ -51,12 +51,16 @@ public:
     void setDelegate(CallProviderDelegate *delegate) override { m_delegate = delegate; }
     void reportNewIncomingCall(const QUuid &callUUID, const CallUpdate &update,
                                std::function<void(std::optional<QString> error)> done) override;
+    // Makes the window, hidden with the caller filled in, and loads the ring tone.
+    void prepareIncomingCall(const CallUpdate &update) override;
 
     // CallController
     void requestTransaction(const CallTransaction &transaction,
                             std::function<void(std::optional<QString> error)> done) override;
 
     [[nodiscard]] CallScreen *screen() { return &m_screen; }
+    // While the discreet icon is chosen, the window shows it and "Phone" instead of the app.
+    void setDiscreet(bool discreet);
     // Null until the first call was shown.
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
     [[nodiscard]] std::optional<QUuid> currentCallUUID() const;
@@ -72,6 +76,7 @@ private:
     };
 
     std::optional<QString> ensureWindow();
+    void applyWindowIcon();
     void showWindow();
     void answer();
     void endCall();

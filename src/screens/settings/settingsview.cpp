@@ -1,0 +1,85 @@
+#include "settingsview.h"
+
+#include "buildoptions.h"
+
+#include "platform/application.h"
+#include "platform/haptics.h"
+#include "platform/preferencesstore.h"
+#include "platform/runloop.h"
+#include "screens/common/theme.h"
+
+void qml_register_types_Calvento_Settings();
+
+SettingsView::SettingsView(PreferencesStore &store, Application &application, Haptics &haptics,
+                           RunLoop &runLoop, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_application(application)
+    , m_iconSelector(new AppIconSelector(store, application, haptics, runLoop, this))
+    , m_contactNames(new ContactNamesView(store, this))
+{
+    connect(&m_store, &PreferencesStore::valueChanged, this, [this](const QString &key) {
+        if (key == stealthModeKey) {
+            Q_EMIT stealthModeChanged();
+        } else if (key == AppIconSelector::selectedAppIconKey) {
+            Q_EMIT currentIconNameChanged();
+        }
+    });
+}
+
+void SettingsView::registerQmlModule()
+{
+    Theme::registerQmlModule();
+    qml_register_types_Calvento_Settings();
+}
+
+bool SettingsView::isStealthModeEnabled() const
+{
+    return m_store.boolean(stealthModeKey, false);
+}
+
+void SettingsView::setStealthModeEnabled(bool enabled)
+{
+    // Written at once; the change signal comes back through the store, as for every reader.
+    if (enabled != isStealthModeEnabled()) {
+        m_store.setBoolean(stealthModeKey, enabled);
+    }
+}
+
+QString SettingsView::currentIconName() const
+{
+    return IconOption::nameFor(
+        m_iconSelector->iconOptions(),
+        m_store.string(AppIconSelector::selectedAppIconKey, IconOption::defaultId));
+}
+
+QString SettingsView::version()
+{
+    return QStringLiteral(CALVENTO_VERSION_TEXT);
+}
+
+QUrl SettingsView::url(Link link)
+{
+    QString site = QStringLiteral(CALVENTO_WEBSITE_URL_TEXT);
+    while (site.endsWith(QLatin1Char('/'))) {
+        site.chop(1);
+    }
+    switch (link) {
+    case Link::HelpCenter:
+        return QUrl(site + QStringLiteral("/support"));
+    case Link::ContactSupport:
+        return QUrl(QStringLiteral("mailto:") + QStringLiteral(CALVENTO_SUPPORT_EMAIL_TEXT));
+    case Link::PrivacyPolicy:
+        return QUrl(site + QStringLiteral("/privacy-policy"));
+    case Link::YourRights:
+        return QUrl(site + QStringLiteral("/privacy-policy#your-rights"));
+    case Link::Terms:
+        return QUrl(site + QStringLiteral("/terms"));
+    }
+    return {};
+}
+
+void SettingsView::open(Link link)
+{
+    m_application.openUrl(url(link));
+}

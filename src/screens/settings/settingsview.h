@@ -1,0 +1,66 @@
+#pragma once
+
+#include "appiconselector.h"
+#include "contactnamesview.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class Application;
+class Haptics;
+class PreferencesStore;
+class RunLoop;
+
+// The settings screen's state. It keeps nothing of its own: the stealth switch and the icon name
+// are the stored preferences, read again whenever they change, and the links go to the desktop.
+class SettingsView : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SettingsViewState)
+    QML_UNCREATABLE("made by the application")
+    Q_PROPERTY(bool isStealthModeEnabled READ isStealthModeEnabled WRITE setStealthModeEnabled
+                   NOTIFY stealthModeChanged)
+    Q_PROPERTY(QString currentIconName READ currentIconName NOTIFY currentIconNameChanged)
+    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(AppIconSelector *iconSelector READ iconSelector CONSTANT)
+    Q_PROPERTY(ContactNamesView *contactNames READ contactNames CONSTANT)
+
+public:
+    // The maker's pages and the support address.
+    enum class Link { HelpCenter, ContactSupport, PrivacyPolicy, YourRights, Terms };
+    Q_ENUM(Link)
+
+    static inline const QString stealthModeKey = QStringLiteral("isStealthModeEnabled");
+
+    SettingsView(PreferencesStore &store, Application &application, Haptics &haptics,
+                 RunLoop &runLoop, QObject *parent = nullptr);
+
+    // Makes Calvento.Settings known to QML; the module is linked statically, so nothing else
+    // would pull it in.
+    static void registerQmlModule();
+
+    [[nodiscard]] bool isStealthModeEnabled() const;
+    void setStealthModeEnabled(bool enabled);
+    [[nodiscard]] QString currentIconName() const;
+    // The program's own version, "1.0.0".
+    [[nodiscard]] static QString version();
+    [[nodiscard]] AppIconSelector *iconSelector() const { return m_iconSelector; }
+    [[nodiscard]] ContactNamesView *contactNames() const { return m_contactNames; }
+
+    // Where a link goes, from the build's web site and support address.
+    [[nodiscard]] static QUrl url(Link link);
+    // Hands the link to the desktop; a failure to open is not reported.
+    Q_INVOKABLE void open(SettingsView::Link link);
+
+Q_SIGNALS:
+    void stealthModeChanged();
+    void currentIconNameChanged();
+
+private:
+    PreferencesStore &m_store;
+    Application &m_application;
+    AppIconSelector *m_iconSelector;
+    ContactNamesView *m_contactNames;
+};

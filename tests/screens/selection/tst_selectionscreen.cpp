@@ -1,0 +1,404 @@
+#include "screenfixture.h"
+
+#include "screens/common/theme.h"
+#include "screens/selection/callerselectionsheet.h"
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n    id: host\n"
+                           "    required property ContentViewState screenState\n"
+                           "    width: 400; height: 800\n"
+                           "    ContentView { contentView: host.screenState }\n}\n";
+
+const QUrl recording = QUrl::fromLocalFile(u"/home/me/Boss call.m4a"_s);
+
+// Types plain ASCII text into the focused item, key by key.
+void typeText(QQuickWindow &window, const QString &text)
+{
+    for (const QChar c : text) {
+        QTest::keyClick(&window, c.toLatin1());
+    }
+}
+
+// The main screen as the window hosts it, with its caller selection sheet.
+struct LoadedScreen {
+    explicit LoadedScreen(bool stealth = false)
+    {
+        f.store.setBoolean(ContentView::stealthModeKey, stealth);
+        engine.addImportPath(u"qrc:/"_s);
+        window.resize(400, 800);
+        QQmlComponent component(&engine);
+        component.setData(hostQml, QUrl(u"qrc:/test/Host.qml"_s));
+        root.reset(component.createWithInitialProperties(
+            {{u"screenState"_s, QVariant::fromValue(&f.screen())}}));
+        if (auto *item = qobject_cast<QQuickItem *>(root.get())) {
+            item->setParentItem(window.contentItem());
+            view = item->childItems().value(0);
+        } else {
+            qWarning() << component.errorString();
+        }
+        window.show();
+        screen = view ? view->property("contentView").value<ContentView *>() : nullptr;
+        sheet = view ? view->findChild<CallerSelectionSheet *>() : nullptr;
+    }
+    ~LoadedScreen() { root.reset(); }
+
+    [[nodiscard]] static QList<QQuickItem *> allItems(QQuickItem *from)
+    {
+        QList<QQuickItem *> items;
+        for (auto *child : from ? from->childItems() : QList<QQuickItem *>()) {
+            items.append(child);
+            items.append(allItems(child));
+        }
+        return items;
+    }
+    [[nodiscard]] static bool isShown(QQuickItem *item)
+    {
+        for (QQuickItem *at = item; at; at = at->parentItem()) {
+            if (!at->isVisible() || at->opacity() <= 0.0) {
+                return false;
+            }
+        }
+        return item != nullptr;
+    }
+    [[nodiscard]] QQuickItem *find(const QString &objectName) const
+    {
+        for (auto *item : allItems(view)) {
+            if (item->objectName() == objectName) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+    // Shown items that a screen reader reads under `name`, under `scope` (the whole screen by
+    // default).
+    [[nodiscard]] QList<QQuickItem *> named(const QString &name, QQuickItem *scope = nullptr) const
+    {
+        QList<QQuickItem *> found;
+        for (auto *item : allItems(scope ? scope : view)) {
+            if (!isShown(item)) {
+                continue;
+            }
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+            if (accessible && accessible->text(QAccessible::Name) == name) {
+                found.append(item);
+            }
+        }
+        return found;
+    }
+    // The selection sheet with its editors, over the main screen.
+    [[nodiscard]] QQuickItem *selection() const
+    {
+        QQuickItem *sheetItem = find(u"callerSelectionSheet"_s);
+        return sheetItem ? sheetItem->parentItem() : nullptr;
+    }
+    [[nodiscard]] QStringList shownCards() const
+    {
+        QStringList names;
+        for (auto *item : allItems(view)) {
+            if (item->objectName() == u"selectionCard"_s && isShown(item)) {
+                names.append(QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name));
+            }
+        }
+        return names;
+    }
+    [[nodiscard]] QString textOf(const QString &objectName) const
+    {
+        QQuickItem *item = find(objectName);
+        return item ? item->property("text").toString() : QString();
+    }
+    // An accessible "Press", as a screen reader or switch device sends it.
+    static void press(QQuickItem *item)
+    {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    void press(const QString &name)
+    {
+        const auto found = named(name, selection());
+        QVERIFY2(found.size() == 1, qPrintable(name));
+        press(found.first());
+    }
+    void tap(QQuickItem *item)
+    {
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    }
+    // A sheet is up once it is open and has slid into place.
+    [[nodiscard]] bool settled(const QString &name) const
+    {
+        QQuickItem *s = find(name);
+        if (!s || !s->isVisible() || !s->property("open").toBool()) {
+            return false;
+        }
+        const auto *panel = s->childItems().value(1);
+        const double height = s->property("panelHeight").toDouble();
+        return panel && qAbs(panel->y() - (s->height() - height)) < 0.5;
+    }
+    void openMore()
+    {
+        tap(find(u"seeMoreCard"_s));
+        QVERIFY(screen->showingCallerSelection());
+        QTRY_VERIFY(settled(u"callerSelectionSheet"_s));
+    }
+
+    ScreenFixture f;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> root;
+    QQuickItem *view = nullptr;
+    ContentView *screen = nullptr;
+    CallerSelectionSheet *sheet = nullptr;
+};
+
+} // namespace
+
+// The caller selection sheet and its editors loaded offscreen: what a user sees, and what
+// mouse, keyboard and accessible actions do.
+class TestSelectionScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        CallerSelectionSheet::registerQmlModule();
+    }
+
+    void cleanup() { Theme::instance().setDark(false); }
+
+    void showsTheSheet_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("stealth");
+        QTest::newRow("light") << false << false;
+        QTest::newRow("dark") << true << false;
+        QTest::newRow("stealth") << false << true;
+        QTest::newRow("dark stealth") << true << true;
+    }
+
+    void showsTheSheet()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, stealth);
+        Theme::instance().setDark(dark);
+        LoadedScreen s(stealth);
+        QVERIFY(s.sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.screen->setCustomAudio(recording, u"Boss call"_s);
+        s.openMore();
+
+        QVERIFY(!s.named(u"Choose a contact"_s).isEmpty());
+        for (const QString &name : {u"Close"_s, u"Search a contact"_s, u"Custom Audio"_s,
+                                    u"Edit Mom"_s, u"Edit Home Emergency"_s}) {
+            QVERIFY2(s.named(name, s.selection()).size() == 1, qPrintable(name));
+        }
+        QCOMPARE(s.shownCards(), (QStringList{u"Mom, Family"_s, u"Dr. Martin, Doctor"_s,
+                                              u"Office, Work"_s, u"Home Emergency, Emergency"_s}));
+        QVERIFY(s.named(u"Clear"_s).isEmpty());
+        QVERIFY(!LoadedScreen::isShown(s.find(u"resultCount"_s)));
+        // Imported but not in use: no gear, and the banner invites an import.
+        QVERIFY(s.named(u"Edit custom audio"_s).isEmpty());
+        QCOMPARE(s.textOf(u"bannerSubtitle"_s), u"Import your audio"_s);
+
+        auto *banner = s.find(u"customAudioBanner"_s);
+        const QColor green = stealth ? Theme::instance().gray() : Theme::instance().green();
+        QCOMPARE(banner->property("accent").value<QColor>(), green);
+        s.screen->setUseCustomAudio(true);
+        QTRY_COMPARE(s.named(u"Edit custom audio"_s, s.selection()).size(), 1);
+        QCOMPARE(s.textOf(u"bannerSubtitle"_s), u"Boss call"_s);
+
+        // Avatars by relationship, gray in stealth mode; the glow keeps its colour.
+        auto *mom = s.named(u"Mom, Family"_s).value(0);
+        const QVariantMap look = mom->property("look").toMap();
+        const QColor gray = Theme::instance().gray();
+        QCOMPARE(look.value(u"avatarStart"_s).value<QColor>() == gray, stealth);
+        QVERIFY(look.value(u"categoryColor"_s).value<QColor>() != gray);
+        QCOMPARE(look.value(u"categorySymbol"_s).toString(), u"house.fill"_s);
+        QVERIFY(mom->property("isSelected").toBool());
+    }
+
+    void typingFiltersAndClearShowsEveryoneAgain()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.openMore();
+        // A tap anywhere on the search row focuses the field.
+        auto *row = s.find(u"searchRow"_s);
+        QTest::mouseClick(&s.window, Qt::LeftButton, Qt::NoModifier,
+                          row->mapToScene(QPointF(row->width() - 12, row->height() / 2)).toPoint());
+        QTRY_VERIFY(s.find(u"searchField"_s)->hasActiveFocus());
+        typeText(s.window, u"fAm"_s);
+
+        QCOMPARE(s.sheet->searchText(), u"fAm"_s);
+        QTRY_VERIFY(LoadedScreen::isShown(s.find(u"resultCount"_s)));
+        QCOMPARE(s.textOf(u"resultCount"_s), u"1 result"_s);
+        QTRY_COMPARE(s.shownCards(), QStringList{u"Mom, Family"_s});
+
+        s.press(u"Clear"_s);
+        QCOMPARE(s.sheet->searchText(), QString());
+        QCOMPARE(s.find(u"searchField"_s)->property("text").toString(), QString());
+        QTRY_COMPARE(s.shownCards().size(), 4);
+        QTRY_VERIFY(!LoadedScreen::isShown(s.find(u"resultCount"_s)));
+    }
+
+    void choosingACardByEachMeansSelectsItAndCloses_data()
+    {
+        QTest::addColumn<QString>("means");
+        QTest::newRow("mouse") << u"mouse"_s;
+        QTest::newRow("accessible press") << u"press"_s;
+        QTest::newRow("keyboard") << u"keyboard"_s;
+    }
+
+    void choosingACardByEachMeansSelectsItAndCloses()
+    {
+        QFETCH(QString, means);
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.openMore();
+        QQuickItem *office = s.named(u"Office, Work"_s).value(0);
+        QVERIFY(office);
+        if (means == u"mouse"_s) {
+            s.tap(office);
+        } else if (means == u"press"_s) {
+            LoadedScreen::press(office);
+        } else {
+            office->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(&s.window, Qt::Key_Return);
+        }
+        QCOMPARE(s.screen->selectedCaller(), 2);
+        QTRY_VERIFY(office->property("isSelected").toBool());
+        QVERIFY(s.screen->showingCallerSelection());
+        s.f.engine.runLoop.advance(CallerSelectionSheet::closeDelay);
+        QVERIFY(!s.screen->showingCallerSelection());
+        QTRY_VERIFY(!s.find(u"callerSelectionSheet"_s)->isVisible());
+        // The choice is the main screen's first card.
+        QCOMPARE(s.named(u"Office, Work"_s).size(), 1);
+    }
+
+    void renamingThroughTheEditor()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.openMore();
+        s.press(u"Edit Dr. Martin"_s);
+        QTRY_VERIFY(s.settled(u"callerEditSheet"_s));
+        QCOMPARE(s.textOf(u"editHeaderName"_s), u"Dr. Martin"_s);
+        QVERIFY(s.named(u"Original"_s).isEmpty());
+        QVERIFY(s.named(u"Clear"_s).isEmpty());
+        // The field takes focus once the sheet has settled.
+        QQuickItem *field = s.named(u"Custom Name"_s).value(0);
+        QVERIFY(field);
+        QVERIFY(!field->hasActiveFocus());
+        s.f.engine.runLoop.advance(0.3);
+        QTRY_VERIFY(field->hasActiveFocus());
+
+        typeText(s.window, u"Dr. Who"_s);
+        QCOMPARE(s.textOf(u"editHeaderName"_s), u"Dr. Who"_s);
+        QCOMPARE(s.textOf(u"editHeaderOriginal"_s), u"(Dr. Martin)"_s);
+        QCOMPARE(s.textOf(u"editAvatarInitial"_s), u"D"_s);
+        QCOMPARE(s.named(u"Original"_s).size(), 1);
+        QCOMPARE(s.named(u"Clear"_s).size(), 1);
+        QTest::keyClick(&s.window, Qt::Key_Return);
+        QVERIFY(!field->hasActiveFocus());
+
+        s.press(u"Save"_s);
+        QCOMPARE(s.f.names.customNameForIndex(1), std::optional<QString>(u"Dr. Who"_s));
+        s.f.engine.runLoop.runPending();
+        QTRY_VERIFY(!s.find(u"callerEditSheet"_s)->isVisible());
+        QCOMPARE(s.named(u"Dr. Who, Doctor"_s).size(), 2); // the grid and the main screen
+        QCOMPARE(s.named(u"Edit Dr. Who"_s).size(), 1);
+    }
+
+    void draggingTheEditorAwayKeepsTheName()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.openMore();
+        s.press(u"Edit Mom"_s);
+        QTRY_VERIFY(s.settled(u"callerEditSheet"_s));
+        s.sheet->callerEdit()->setCustomName(u"Maman"_s);
+        QTest::keyClick(&s.window, Qt::Key_Escape);
+        QTRY_VERIFY(!s.find(u"callerEditSheet"_s)->isVisible());
+        QCOMPARE(s.f.names.customNameForIndex(0), std::nullopt);
+        QVERIFY(s.screen->showingCallerSelection());
+    }
+
+    void theRecordingEditor_data()
+    {
+        QTest::addColumn<bool>("stealth");
+        QTest::newRow("normal") << false;
+        QTest::newRow("stealth") << true;
+    }
+
+    void theRecordingEditor()
+    {
+        QFETCH(bool, stealth);
+        LoadedScreen s(stealth);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.screen->setCustomAudio(recording, u"Boss call"_s);
+        s.screen->setCustomCallerName(u"Boss"_s);
+        s.screen->setUseCustomAudio(true);
+        s.screen->setShowingCallerSelection(true);
+        QTRY_VERIFY(s.settled(u"callerSelectionSheet"_s));
+        s.press(u"Edit custom audio"_s);
+        QTRY_VERIFY(s.settled(u"customAudioEditSheet"_s));
+        QCOMPARE(s.textOf(u"fileLine"_s), u"Boss call.m4a"_s);
+        QQuickItem *caller = s.named(u"Caller Name"_s, s.selection()).value(0);
+        QQuickItem *label = s.named(u"Audio Label"_s, s.selection()).value(0);
+        QVERIFY(caller && label);
+        QCOMPARE(caller->property("text").toString(), u"Boss"_s);
+        QCOMPARE(label->property("text").toString(), u"Boss call"_s);
+        s.f.engine.runLoop.advance(0.3);
+        QTRY_VERIFY(caller->hasActiveFocus());
+        QTest::keyClick(&s.window, Qt::Key_Return);
+        QTRY_VERIFY(label->hasActiveFocus());
+
+        s.press(u"Reset"_s);
+        QCOMPARE(caller->property("text").toString(), u"Mom"_s);
+        QCOMPARE(label->property("text").toString(), u"Boss call"_s);
+        label->forceActiveFocus();
+        QTest::keyClick(&s.window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&s.window, Qt::Key_Backspace);
+        QCOMPARE(s.sheet->customAudioEdit()->editedFileName(), QString());
+
+        auto *save = s.named(u"Save Changes"_s, s.selection()).value(0);
+        QVERIFY(save);
+        const QColor accent = stealth ? Theme::instance().gray() : Theme::instance().green();
+        LoadedScreen::press(save);
+        QVERIFY(!s.sheet->showingCustomAudioEdit());
+        QCOMPARE(s.screen->customCallerName(), u"Mom"_s);
+        QCOMPARE(s.screen->customAudioName(), u"Boss call"_s); // empty keeps the former
+        QTRY_COMPARE(s.textOf(u"bannerSubtitle"_s), u"Boss call"_s);
+        QCOMPARE(s.find(u"customAudioBanner"_s)->property("accent").value<QColor>(), accent);
+    }
+
+    void theBannerHandsOverToTheAudioPicker()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.openMore();
+        s.press(u"Custom Audio"_s);
+        QVERIFY(!s.screen->showingCallerSelection());
+        QVERIFY(!s.screen->showingAudioPicker());
+        s.f.engine.runLoop.advance(CallerSelectionSheet::closeDelay);
+        QVERIFY(s.screen->showingAudioPicker());
+        QTRY_VERIFY(s.settled(u"audioPickerSheet"_s));
+    }
+};
+
+QTEST_MAIN(TestSelectionScreen)
+#include "tst_selectionscreen.moc"
