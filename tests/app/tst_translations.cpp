@@ -67,7 +67,7 @@ private Q_SLOTS:
                  qPrintable(texts.join(u'|')));
         QVERIFY(!texts.contains(QStringLiteral("Who's calling you?")));
         // Texts made in C++ follow too.
-        QCOMPARE(f.screen().countdown()->statusText(), QStringLiteral("avant l’appel"));
+        QCOMPARE(f.screen().countdown()->statusText(), QStringLiteral("Appel en cours…"));
     }
 
     void englishWhereThereIsNoTranslation()
