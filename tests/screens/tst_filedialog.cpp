@@ -5,6 +5,7 @@
 
 #include "screens/main/audiopickerview.h"
 #include "screens/main/contentview.h"
+#include "screens/selection/callerselectionsheet.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -49,6 +50,7 @@ private Q_SLOTS:
             QSKIP("needs an X display: run under scripts/with-services");
         }
         ContentView::registerQmlModule();
+        CallerSelectionSheet::registerQmlModule();
     }
 
     void importOpensTheFileDialog()
