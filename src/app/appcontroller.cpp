@@ -7,7 +7,9 @@
 #include "intents/triggerfakecallintent.h"
 #include "platform/log.h"
 #include "platform/runloop.h"
+#include "screens/common/theme.h"
 #include "screens/guides/guides.h"
+#include "screens/main/contentview.h"
 #include "screens/selection/callerselectionsheet.h"
 #include "screens/settings/settingsview.h"
 
@@ -84,6 +86,11 @@ bool AppController::loadWindow(bool visible)
                                                   &m_platform.recordingCheck);
     m_settings = std::make_unique<SettingsView>(m_platform.preferences, m_platform.application,
                                                 m_platform.haptics, m_platform.runLoop);
+    // Light or dark as the desktop says, now and whenever it changes.
+    Theme &theme = Theme::instance();
+    connect(&m_platform.colorScheme, &ColorSchemePortal::prefersDarkChanged, &theme,
+            [this, &theme] { theme.setDesktopPrefersDark(m_platform.colorScheme.prefersDark()); });
+    m_platform.colorScheme.start();
     TrackingConsentPrompt::registerQmlModule();
     // Calvento.Selection, Calvento.Main, Calvento.Guides and Calvento.Common, linked in without
     // plugins.

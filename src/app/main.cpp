@@ -1,4 +1,5 @@
 #include "appcontroller.h"
+#include "localetranslator.h"
 #include "platform.h"
 
 #include "app/launcher/applicationclient.h"
@@ -33,6 +34,16 @@ int runApp(int argc, char *argv[], const LaunchRequest &request)
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
         qputenv("QSG_RENDER_LOOP", "basic");
     }
+    // Without a display Qt cannot start at all; the app still schedules and rings calls for the
+    // commands that reach it over the bus.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        if (!request.background) {
+            print(stdout, QStringLiteral("No display found: Calvento runs without a window; "
+                                         "commands such as `calvento trigger` reach it."));
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     // The FFmpeg media backend plays mp3 and m4a; it must be chosen before the app object exists.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
@@ -42,6 +53,8 @@ int runApp(int argc, char *argv[], const LaunchRequest &request)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Calvento"));
     QGuiApplication::setApplicationVersion(QStringLiteral(CALVENTO_VERSION));
     QGuiApplication::setDesktopFileName(appId);
+    LocaleTranslator translator;
+    translator.install();
     // A scheduled call must still ring after the window is closed.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 

@@ -24,14 +24,26 @@ constexpr double largestFontScale = 3.0;
 } // namespace
 
 Theme::Theme()
+    : m_dark(paletteIsDark())
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        m_dark =
-            QGuiApplication::palette().color(QPalette::Window).lightness() < darkWindowLightness;
         // The application learns of a new desktop font through a FontChange event.
         QCoreApplication::instance()->installEventFilter(this);
     }
     updateFontScale();
+}
+
+bool Theme::paletteIsDark()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        return false;
+    }
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < darkWindowLightness;
+}
+
+void Theme::setDesktopPrefersDark(std::optional<bool> prefersDark)
+{
+    setDark(prefersDark.value_or(paletteIsDark()));
 }
 
 bool Theme::eventFilter(QObject *watched, QEvent *event)

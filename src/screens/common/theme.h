@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 class QJSEngine;
 class QQmlEngine;
 
@@ -81,6 +83,10 @@ public:
 
     [[nodiscard]] bool isDark() const { return m_dark; }
     void setDark(bool dark);
+    // The desktop's stated preference (the settings portal's); none: the palette decides.
+    void setDesktopPrefersDark(std::optional<bool> prefersDark);
+    // Whether the application palette's window colour is a dark one.
+    [[nodiscard]] static bool paletteIsDark();
 
     [[nodiscard]] QColor indigo() const;
     [[nodiscard]] QColor purple() const;
