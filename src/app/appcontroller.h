@@ -15,6 +15,8 @@
 
 #include <memory>
 
+class ContentView;
+class SettingsView;
 class Platform;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -64,6 +66,9 @@ private:
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<FakeCallManager> m_engine;
     std::unique_ptr<AppIntentHandler> m_intents;
+    // The main screen's state, shown by the window; made with the window.
+    std::unique_ptr<ContentView> m_contentView;
+    std::unique_ptr<SettingsView> m_settings;
     std::unique_ptr<QQmlApplicationEngine> m_qml;
     QQuickWindow *m_window = nullptr;
     bool m_windowClosed = true;

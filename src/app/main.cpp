@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <variant>
 
 namespace {
@@ -20,6 +21,18 @@ namespace {
 using RequestForwarding::print;
 
 const QString appId = QStringLiteral("com.calvento.Calvento");
+
+// Qt, or Xlib on the render thread, calls exit() when the display server goes away. The teardown
+// exit() runs would race the scene graph's render thread, still drawing on the lost display, and
+// crash it; while the app still runs, an exit ends the process at once instead.
+void endAtOnceIfStillRunning()
+{
+    if (QCoreApplication::instance()) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+}
 
 // Runs this process as the app. `request` is run at launch, as the action it was started for.
 int runApp(int argc, char *argv[], const LaunchRequest &request)
@@ -32,6 +45,7 @@ int runApp(int argc, char *argv[], const LaunchRequest &request)
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     }
     QGuiApplication app(argc, argv);
+    std::atexit(endAtOnceIfStillRunning);
     QGuiApplication::setApplicationName(QStringLiteral("calvento"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Calvento"));
     QGuiApplication::setApplicationVersion(QStringLiteral(CALVENTO_VERSION));

@@ -7,10 +7,6 @@
 
 #include <QPointer>
 
-namespace {
-FakeCallManager *sharedEngine = nullptr;
-} // namespace
-
 FakeCallManager::FakeCallManager(const Services &services, QObject *parent)
     : QObject(parent)
     , m_services(services)
@@ -52,20 +48,7 @@ FakeCallManager::~FakeCallManager()
     stopAudio();
     endBackgroundTask();
     m_services.callProvider.setDelegate(nullptr);
-    if (sharedEngine == this) {
-        sharedEngine = nullptr;
-    }
     Log::line(QStringLiteral("✅ FakeCallManager cleaned up successfully"));
-}
-
-FakeCallManager *FakeCallManager::shared()
-{
-    return sharedEngine;
-}
-
-void FakeCallManager::setShared(FakeCallManager *engine)
-{
-    sharedEngine = engine;
 }
 
 void FakeCallManager::setCallState(const CallState &state)

@@ -71,10 +71,6 @@ public:
     explicit FakeCallManager(const Services &services, QObject *parent = nullptr);
     ~FakeCallManager() override;
 
-    // The process's engine, installed by the application at launch; null before.
-    [[nodiscard]] static FakeCallManager *shared();
-    static void setShared(FakeCallManager *engine);
-
     [[nodiscard]] CallState callState() const { return m_callState; }
     [[nodiscard]] bool isReady() const { return m_isReady; }
 

@@ -3,6 +3,8 @@
 #include "mediaaudioplayer.h"
 #include "pulseaudiosession.h"
 
+#include "platform/recordingcheck.h"
+
 #include <QAudioDevice>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -53,6 +55,10 @@ bool MediaAudioPlayerFactory::check(const QUrl &url, QString *error)
     }
     if (!file.isFile() || !file.isReadable()) {
         return fail(QStringLiteral("The file “%1” couldn’t be opened.").arg(file.fileName()));
+    }
+    // Checked when it was imported, but it may have changed since; its size costs no read.
+    if (file.size() > RecordingCheck::maximumBytes) {
+        return fail(QStringLiteral("The file “%1” is too large to play.").arg(file.fileName()));
     }
     // Debian's Qt 6.4 crashes in its audio render thread when no sound server answers.
     PulseAudioSession::noteConnecting();
