@@ -131,7 +131,7 @@ void AppController::quitIfDone()
 
 void AppController::quitNowIfDone()
 {
-    if (!m_windowClosed) {
+    if (m_window ? !m_windowClosed : !m_leaveWhenDone) {
         return;
     }
     if (m_engine && (!m_engine->pendingCalls().isEmpty() || m_engine->activeCallUUID())) {

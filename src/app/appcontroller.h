@@ -36,6 +36,8 @@ public:
 
     // The delegate's launch; `forAction` when the process was started to run a shortcut action.
     void launch(bool forAction);
+    // For an app started to run a request: without a window, it leaves once its calls are done.
+    void leaveWhenDone() { m_leaveWhenDone = true; }
     // Creates the window; `visible` false keeps it hidden until the user asks for it.
     bool loadWindow(bool visible);
 
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<SettingsView> m_settings;
     std::unique_ptr<QQmlApplicationEngine> m_qml;
     QQuickWindow *m_window = nullptr;
-    bool m_windowClosed = true;
+    bool m_windowClosed = false;
+    bool m_leaveWhenDone = false;
     std::shared_ptr<RunLoopTimer> m_quitCheck;
 };

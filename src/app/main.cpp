@@ -79,6 +79,11 @@ int runApp(int argc, char *argv[], const LaunchRequest &request)
 
     const bool forAction = RequestForwarding::isAction(request);
     controller.launch(forAction);
+    // Started for a shortcut, a link or by D-Bus activation: nobody waits for this app once its
+    // calls are done. A plain `calvento --background` stays.
+    if (forAction || qEnvironmentVariableIsSet("DBUS_STARTER_BUS_TYPE")) {
+        controller.leaveWhenDone();
+    }
     if (!request.background) {
         controller.loadWindow(true);
     }

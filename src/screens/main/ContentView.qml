@@ -68,6 +68,9 @@ Item {
         objectName: "screenLayer"
         anchors.fill: parent
         enabled: !root.anySheetOpen
+        // Still behind a sheet: drawn once into a texture rather than again every frame the
+        // sheet animates (the countdown pulses for as long as it is up).
+        layer.enabled: root.anySheetOpen
 
         // Header row
         Item {
@@ -268,9 +271,14 @@ Item {
         open: root.contentView.showingTips
         onDismissRequested: root.contentView.showingTips = false
 
-        TipsView {
-            shown: root.contentView.showingTips
-            onCloseRequested: root.contentView.showingTips = false
+        // Made while the sheet is up, not with the screen: the first frame waits for none of it.
+        Loader {
+            anchors.fill: parent
+            active: tipsSheet.visible
+            sourceComponent: TipsView {
+                shown: root.contentView.showingTips
+                onCloseRequested: root.contentView.showingTips = false
+            }
         }
     }
 
@@ -287,7 +295,7 @@ Item {
             anchors.fill: parent
             // The settings state comes from the application; a screen shown without it (a
             // test of the main screen alone) has no settings to draw.
-            active: root.settingsState !== null
+            active: root.settingsState !== null && settingsSheet.visible
             sourceComponent: SettingsView {
                 settings: root.settingsState
                 onCloseRequested: root.contentView.showingSettings = false
@@ -309,10 +317,13 @@ Item {
         open: root.contentView.showingAudioPicker
         onDismissRequested: root.contentView.audioPicker.close()
 
-        AudioPickerView {
+        Loader {
             anchors.fill: parent
-            picker: root.contentView.audioPicker
-            shown: root.contentView.showingAudioPicker
+            active: audioPickerSheet.visible
+            sourceComponent: AudioPickerView {
+                picker: root.contentView.audioPicker
+                shown: root.contentView.showingAudioPicker
+            }
         }
     }
 
