@@ -7,7 +7,7 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
-    qt6-multimedia-dev qt6-qmllint-plugins libqt6quicktest6 libgl-dev
+    qt6-multimedia-dev qt6-qmllint-plugins libqt6quicktest6 libgl-dev libavformat-dev
 )
 # Running: QML modules, platform plugins, sound, session bus, icons.
 run_packages=(
@@ -22,6 +22,10 @@ run_packages=(
 package_packages=(debhelper dpkg-dev lintian)
 # Testing: QML tests, a display server, formatting.
 test_packages=(qml6-module-qttest xvfb xauth clang-format desktop-file-utils appstream)
+# Fuzzing (scripts/fuzz): clang with its libFuzzer and sanitizer runtimes.
+fuzz_packages=(clang libclang-rt-14-dev)
+# Benchmarks (scripts/bench): the driver, and clicks and keys sent to the windows.
+bench_packages=(python3 xdotool libglib2.0-bin)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

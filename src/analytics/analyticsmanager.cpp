@@ -14,8 +14,6 @@
 
 namespace {
 
-std::atomic<AnalyticsManager *> sharedManager = nullptr;
-
 const QString typeKey = QStringLiteral("type");
 const QString timestampKey = QStringLiteral("timestamp");
 const QString parametersKey = QStringLiteral("parameters");
@@ -41,21 +39,7 @@ AnalyticsManager::AnalyticsManager(PreferencesStore &store, RunLoop &runLoop, co
     loadEvents();
 }
 
-AnalyticsManager::~AnalyticsManager()
-{
-    AnalyticsManager *self = this;
-    sharedManager.compare_exchange_strong(self, nullptr);
-}
-
-AnalyticsManager *AnalyticsManager::shared()
-{
-    return sharedManager.load();
-}
-
-void AnalyticsManager::setShared(AnalyticsManager *manager)
-{
-    sharedManager.store(manager);
-}
+AnalyticsManager::~AnalyticsManager() = default;
 
 QString AnalyticsManager::rawValue(EventType type)
 {

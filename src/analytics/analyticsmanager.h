@@ -71,11 +71,6 @@ public:
     AnalyticsManager(const AnalyticsManager &) = delete;
     AnalyticsManager &operator=(const AnalyticsManager &) = delete;
 
-    // The process's log, installed by the application at start-up; null before. Safe from any
-    // thread.
-    [[nodiscard]] static AnalyticsManager *shared();
-    static void setShared(AnalyticsManager *manager);
-
     [[nodiscard]] static QString rawValue(EventType type);
 
     // Returns at once: the time is taken here, everything else happens on the queue.

@@ -6,9 +6,13 @@
 #include "intents/quickfakecallintent.h"
 #include "intents/triggerfakecallintent.h"
 #include "platform/log.h"
+#include "platform/runloop.h"
+#include "screens/guides/guides.h"
 #include "screens/selection/callerselectionsheet.h"
+#include "screens/settings/settingsview.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -22,11 +26,6 @@ AppController::AppController(Platform &platform, QObject *parent)
                             &m_analytics)
     , m_trackingManager(platform.tracking, platform.runLoop)
 {
-    ContactNameManager::setShared(&m_contactNames);
-    AnalyticsManager::setShared(&m_analytics);
-    NotificationManager::setShared(&m_notificationManager);
-    TrackingManager::setShared(&m_trackingManager);
-
     // Start-up: the playback audio setting and the notification permission come first, then the
     // delegate's launch builds the engine, whose voice-call setting then holds.
     m_app = std::make_unique<CalventoApp>(CalventoApp::Services{
@@ -42,14 +41,13 @@ AppController::AppController(Platform &platform, QObject *parent)
 
 AppController::~AppController()
 {
-    // The engine and the handler go first: they hold references to what follows.
-    m_intents.reset();
-    if (FakeCallManager::shared() == m_engine.get()) {
-        FakeCallManager::setShared(nullptr);
-    }
-    m_engine.reset();
+    // The window goes before the screen state it shows, and that before the engine it drives.
     m_window = nullptr;
     m_qml.reset();
+    m_contentView.reset();
+    // The engine and the handler go before the managers they hold references to.
+    m_intents.reset();
+    m_engine.reset();
 }
 
 void AppController::ensureCallManager()
@@ -61,10 +59,8 @@ void AppController::ensureCallManager()
     m_engine = std::make_unique<FakeCallManager>(FakeCallManager::Services{
         p.runLoop, p.application, p.notificationCenter, p.bus, p.callProvider, p.callProvider,
         p.audioSession, p.audioPlayers, p.haptics, p.bundle, p.fileAccess});
-    FakeCallManager::setShared(m_engine.get());
     connect(m_engine.get(), &FakeCallManager::callStateChanged, this, &AppController::quitIfDone);
     m_intents = std::make_unique<AppIntentHandler>(*m_engine, p.notificationCenter, &m_analytics);
-    AppIntentHandler::setShared(m_intents.get());
 }
 
 void AppController::launch(bool forAction)
@@ -81,15 +77,26 @@ bool AppController::loadWindow(bool visible)
     if (m_qml) {
         return m_window != nullptr;
     }
+    // The screen drives the engine, which a window-first start has not made yet.
+    ensureCallManager();
+    m_contentView = std::make_unique<ContentView>(*m_engine, m_contactNames, m_platform.preferences,
+                                                  m_platform.runLoop, &m_platform.fileAccess,
+                                                  &m_platform.recordingCheck);
+    m_settings = std::make_unique<SettingsView>(m_platform.preferences, m_platform.application,
+                                                m_platform.haptics, m_platform.runLoop);
     TrackingConsentPrompt::registerQmlModule();
-    // Calvento.Selection, Calvento.Main and Calvento.Common, linked in without plugins.
+    // Calvento.Selection, Calvento.Main, Calvento.Guides and Calvento.Common, linked in without
+    // plugins.
     CallerSelectionSheet::registerQmlModule();
+    Guides::instance().setServices(&m_platform.runLoop, &m_platform.application);
     m_qml = std::make_unique<QQmlApplicationEngine>();
     // The modules are linked in, their qmldir files in the resources.
     m_qml->addImportPath(QStringLiteral("qrc:/"));
     m_qml->setInitialProperties(
         {{QStringLiteral("visible"), visible},
-         {QStringLiteral("consentPrompt"), QVariant::fromValue(&m_platform.consentPrompt)}});
+         {QStringLiteral("consentPrompt"), QVariant::fromValue(&m_platform.consentPrompt)},
+         {QStringLiteral("contentView"), QVariant::fromValue(m_contentView.get())},
+         {QStringLiteral("settings"), QVariant::fromValue(m_settings.get())}});
     m_qml->load(mainWindowSource);
     const auto roots = m_qml->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -97,6 +104,7 @@ bool AppController::loadWindow(bool visible)
         Log::line(QStringLiteral("❌ The window could not be created"));
         return false;
     }
+    m_windowClosed = !m_window->isVisible();
     connect(m_window, &QQuickWindow::visibleChanged, this, [this](bool shown) {
         m_windowClosed = !shown;
         quitIfDone();
@@ -106,10 +114,30 @@ bool AppController::loadWindow(bool visible)
 
 void AppController::quitIfDone()
 {
+    // Looked at on the next turn: a call being replaced passes through idle on its way.
+    m_platform.runLoop.post([self = QPointer(this)] {
+        if (self) {
+            self->quitNowIfDone();
+        }
+    });
+}
+
+void AppController::quitNowIfDone()
+{
     if (!m_windowClosed) {
         return;
     }
     if (m_engine && (!m_engine->pendingCalls().isEmpty() || m_engine->activeCallUUID())) {
+        return;
+    }
+    // The ended call stays on screen a moment; leave once it has gone.
+    if (const QQuickWindow *call = m_platform.callProvider.window(); call && call->isVisible()) {
+        m_quitCheck = m_platform.runLoop.scheduleTimer(LinuxCallProvider::closeDelay, false,
+                                                       [self = QPointer(this)] {
+                                                           if (self) {
+                                                               self->quitIfDone();
+                                                           }
+                                                       });
         return;
     }
     QCoreApplication::quit();

@@ -15,9 +15,12 @@
 
 #include <memory>
 
+class ContentView;
+class SettingsView;
 class Platform;
 class QQmlApplicationEngine;
 class QQuickWindow;
+class RunLoopTimer;
 
 // The running application: the long-lived managers, built in the order start-up needs, the
 // one window, and every request that reaches the app from outside.
@@ -47,8 +50,10 @@ public:
 
 private:
     void ensureCallManager();
-    // Once the user has closed the window, the app stays only while a call is on its way.
+    // Without a window on screen (closed, or never opened by an app started for a request), the
+    // app stays only while a call is on its way or on screen.
     void quitIfDone();
+    void quitNowIfDone();
     // Shortcut actions arrive as the continuation of a shortcut activity.
     void continueShortcut(const QString &intentIdentifier);
 
@@ -61,7 +66,11 @@ private:
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<FakeCallManager> m_engine;
     std::unique_ptr<AppIntentHandler> m_intents;
+    // The main screen's state, shown by the window; made with the window.
+    std::unique_ptr<ContentView> m_contentView;
+    std::unique_ptr<SettingsView> m_settings;
     std::unique_ptr<QQmlApplicationEngine> m_qml;
     QQuickWindow *m_window = nullptr;
-    bool m_windowClosed = false;
+    bool m_windowClosed = true;
+    std::shared_ptr<RunLoopTimer> m_quitCheck;
 };

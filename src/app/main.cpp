@@ -4,119 +4,34 @@
 #include "app/launcher/applicationclient.h"
 #include "app/launcher/applicationservice.h"
 #include "app/launcher/commandline.h"
-#include "intents/calventoshortcuts.h"
+#include "app/launcher/requestforwarding.h"
 #include "intents/triggerfakecallintent.h"
 #include "platform/log.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QThread>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <variant>
 
 namespace {
 
+using RequestForwarding::print;
+
 const QString appId = QStringLiteral("com.calvento.Calvento");
-// Set for a process that a command started to run its request: it is the app, not a client.
-const char *const launchedForRequestVariable = "CALVENTO_LAUNCHED_FOR_REQUEST";
-// milliseconds a command waits for the app it started to take its name on the bus
-constexpr int startTimeout = 15000;
 
-void print(FILE *stream, const QString &text)
+// Qt, or Xlib on the render thread, calls exit() when the display server goes away. The teardown
+// exit() runs would race the scene graph's render thread, still drawing on the lost display, and
+// crash it; while the app still runs, an exit ends the process at once instead.
+void endAtOnceIfStillRunning()
 {
-    std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
-    std::fflush(stream);
-}
-
-void printShortcuts()
-{
-    for (const AppShortcut &shortcut : CalventoShortcuts::appShortcuts()) {
-        print(stdout, shortcut.shortTitle);
-        for (const QString &phrase :
-             CalventoShortcuts::phrases(shortcut, QStringLiteral("Calvento"))) {
-            print(stdout, QStringLiteral("    \"%1\"").arg(phrase));
-        }
+    if (QCoreApplication::instance()) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(1);
     }
-}
-
-bool isAction(const LaunchRequest &request)
-{
-    using Kind = LaunchRequest::Kind;
-    return request.kind == Kind::Trigger || request.kind == Kind::Emergency ||
-           request.kind == Kind::Cancel || request.kind == Kind::OpenUrl;
-}
-
-// Hands the request to the running app; the exit status of the command.
-int forward(const ApplicationClient &client, const LaunchRequest &request)
-{
-    using Kind = LaunchRequest::Kind;
-    std::optional<QString> error;
-    switch (request.kind) {
-    case Kind::Trigger: {
-        QVariantMap options;
-        if (!request.contact.isEmpty()) {
-            options.insert(QStringLiteral("contact"), request.contact);
-        }
-        if (!request.delay.isEmpty()) {
-            options.insert(QStringLiteral("delay"), request.delay);
-        }
-        error = client.activateAction(ApplicationService::triggerAction,
-                                      options.isEmpty() ? QVariantList() : QVariantList{options});
-        break;
-    }
-    case Kind::Emergency:
-        error = client.activateAction(ApplicationService::emergencyAction);
-        break;
-    case Kind::Cancel:
-        error = client.activateAction(ApplicationService::cancelAction);
-        break;
-    case Kind::OpenUrl:
-        error = client.open(request.url);
-        break;
-    default:
-        error = request.background ? std::nullopt : client.activate();
-        break;
-    }
-    if (error) {
-        print(stderr,
-              QStringLiteral("calvento: the running app refused the request: %1").arg(*error));
-        return 1;
-    }
-    return 0;
-}
-
-// A command with no app to talk to starts one in the background that runs the request itself,
-// and returns once that app is on the bus.
-int startAppFor(const QStringList &arguments, const ApplicationClient &client)
-{
-    QProcess process;
-    process.setProgram(QCoreApplication::applicationFilePath());
-    process.setArguments(QStringList{QStringLiteral("--background")} + arguments);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(launchedForRequestVariable), QStringLiteral("1"));
-    process.setProcessEnvironment(environment);
-    qint64 pid = 0;
-    if (!process.startDetached(&pid)) {
-        print(stderr,
-              QStringLiteral("calvento: could not start Calvento: %1").arg(process.errorString()));
-        return 1;
-    }
-    const QDeadlineTimer deadline(startTimeout);
-    while (!deadline.hasExpired()) {
-        if (client.isAppRunning()) {
-            return 0;
-        }
-        QThread::msleep(50);
-    }
-    print(stderr,
-          QStringLiteral("calvento: Calvento did not come up on the session bus within %1 s")
-              .arg(startTimeout / 1000));
-    return 1;
 }
 
 // Runs this process as the app. `request` is run at launch, as the action it was started for.
@@ -130,6 +45,7 @@ int runApp(int argc, char *argv[], const LaunchRequest &request)
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     }
     QGuiApplication app(argc, argv);
+    std::atexit(endAtOnceIfStillRunning);
     QGuiApplication::setApplicationName(QStringLiteral("calvento"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Calvento"));
     QGuiApplication::setApplicationVersion(QStringLiteral(CALVENTO_VERSION));
@@ -144,7 +60,7 @@ int runApp(int argc, char *argv[], const LaunchRequest &request)
     if (!service->publish(QDBusConnection::sessionBus(), &busError)) {
         const ApplicationClient client(QDBusConnection::sessionBus());
         if (client.isAppRunning()) {
-            return forward(client, request);
+            return RequestForwarding::forward(client, request);
         }
         Log::line(
             QStringLiteral("⚠️ Shortcuts and links cannot reach Calvento: %1").arg(busError));
@@ -156,7 +72,7 @@ int runApp(int argc, char *argv[], const LaunchRequest &request)
     // their handler.
     service->setHandler(&controller);
 
-    const bool forAction = isAction(request);
+    const bool forAction = RequestForwarding::isAction(request);
     controller.launch(forAction);
     if (!request.background) {
         controller.loadWindow(true);
@@ -207,32 +123,12 @@ int main(int argc, char *argv[])
         print(stdout, QStringLiteral("calvento %1").arg(QStringLiteral(CALVENTO_VERSION)));
         return 0;
     case LaunchRequest::Kind::Shortcuts:
-        printShortcuts();
+        RequestForwarding::printShortcuts();
         return 0;
     default:
         break;
     }
 
-    // Starting the app, or a process started to run a request: this process is the app (a second
-    // instance finds the name taken and hands its request over instead).
-    if (!isAction(request) || qEnvironmentVariableIsSet(launchedForRequestVariable)) {
-        qunsetenv(launchedForRequestVariable);
-        return runApp(argc, argv, request);
-    }
-
-    // A shortcut action or a link from the command line: a client of the running app.
-    QCoreApplication client(argc, argv);
-    const ApplicationClient app(QDBusConnection::sessionBus());
-    if (app.isAppRunning()) {
-        return forward(app, request);
-    }
-    if (request.kind == LaunchRequest::Kind::Cancel) {
-        print(stdout, QStringLiteral("Calvento is not running: no call is scheduled."));
-        return 0;
-    }
-    if (!QDBusConnection::sessionBus().isConnected()) {
-        print(stderr, QStringLiteral("calvento: no session bus to reach Calvento on"));
-        return 1;
-    }
-    return startAppFor(arguments, app);
+    // This program is the app; `calvento` hands requests to it, or starts it to run one.
+    return runApp(argc, argv, request);
 }

@@ -6,10 +6,6 @@
 
 #include <QPointer>
 
-namespace {
-NotificationManager *sharedManager = nullptr;
-} // namespace
-
 NotificationManager::NotificationManager(UserNotificationCenter &center, Application &application,
                                          RunLoop &runLoop, AnalyticsManager *analytics,
                                          QObject *parent)
@@ -36,19 +32,6 @@ NotificationManager::~NotificationManager()
     if (m_center.delegate() == this) {
         m_center.setDelegate(nullptr);
     }
-    if (sharedManager == this) {
-        sharedManager = nullptr;
-    }
-}
-
-NotificationManager *NotificationManager::shared()
-{
-    return sharedManager;
-}
-
-void NotificationManager::setShared(NotificationManager *manager)
-{
-    sharedManager = manager;
 }
 
 void NotificationManager::setAuthorized(bool authorized)

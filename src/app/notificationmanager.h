@@ -24,10 +24,6 @@ public:
                         AnalyticsManager *analytics = nullptr, QObject *parent = nullptr);
     ~NotificationManager() override;
 
-    // The process's manager, installed by the application at start-up; null before.
-    [[nodiscard]] static NotificationManager *shared();
-    static void setShared(NotificationManager *manager);
-
     [[nodiscard]] bool isAuthorized() const { return m_isAuthorized; }
     [[nodiscard]] UserNotificationCenter &notificationCenter() const { return m_center; }
 

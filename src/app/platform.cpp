@@ -16,10 +16,6 @@ Platform::Platform()
     , audioPlayers(&audioRoute)
     , callProvider(runLoop, audioRoute, ringTone, recentCalls)
 {
-    RunLoop::setShared(&runLoop);
-    PreferencesStore::setShared(&preferences);
-    Application::setShared(&application);
-    Haptics::setShared(&haptics);
     // While the discreet icon is chosen, a ringing call does not name the app either.
     const auto followIcon = [this] {
         callProvider.setDiscreet(application.alternateIconName().has_value());
@@ -31,18 +27,4 @@ Platform::Platform()
                      &application, [this](int number) { application.setBadgeNumber(number); });
 }
 
-Platform::~Platform()
-{
-    if (RunLoop::shared() == &runLoop) {
-        RunLoop::setShared(nullptr);
-    }
-    if (PreferencesStore::shared() == &preferences) {
-        PreferencesStore::setShared(nullptr);
-    }
-    if (Application::shared() == &application) {
-        Application::setShared(nullptr);
-    }
-    if (Haptics::shared() == &haptics) {
-        Haptics::setShared(nullptr);
-    }
-}
+Platform::~Platform() = default;

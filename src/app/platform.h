@@ -6,6 +6,7 @@
 #include "platform/linux/call/feedbackdhaptics.h"
 #include "platform/linux/call/linuxcallprovider.h"
 #include "platform/linux/call/mediaaudioplayerfactory.h"
+#include "platform/linux/call/mediarecordingcheck.h"
 #include "platform/linux/call/pulseaudiosession.h"
 #include "platform/linux/call/recentcalls.h"
 #include "platform/linux/call/resourcebundle.h"
@@ -45,6 +46,7 @@ public:
     PulseAudioSession audioSession;
     CallAudioRoute audioRoute;
     MediaAudioPlayerFactory audioPlayers;
+    MediaRecordingCheck recordingCheck;
     RingTone ringTone;
     RecentCalls recentCalls;
     LinuxCallProvider callProvider;

@@ -6,8 +6,6 @@
 
 namespace {
 
-TrackingManager *sharedManager = nullptr;
-
 void logAnswer(TrackingAuthorization::Status status)
 {
     switch (status) {
@@ -34,22 +32,7 @@ TrackingManager::TrackingManager(TrackingAuthorization &authorization, RunLoop &
 {
 }
 
-TrackingManager::~TrackingManager()
-{
-    if (sharedManager == this) {
-        sharedManager = nullptr;
-    }
-}
-
-TrackingManager *TrackingManager::shared()
-{
-    return sharedManager;
-}
-
-void TrackingManager::setShared(TrackingManager *manager)
-{
-    sharedManager = manager;
-}
+TrackingManager::~TrackingManager() = default;
 
 void TrackingManager::requestTrackingPermission()
 {

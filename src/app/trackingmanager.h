@@ -16,10 +16,6 @@ public:
     TrackingManager(const TrackingManager &) = delete;
     TrackingManager &operator=(const TrackingManager &) = delete;
 
-    // The process's manager, installed by the application at start-up; null before.
-    [[nodiscard]] static TrackingManager *shared();
-    static void setShared(TrackingManager *manager);
-
     // Does nothing once the user has answered.
     void requestTrackingPermission();
 

@@ -8,10 +8,6 @@
 #include <QJsonObject>
 #include <QPointer>
 
-namespace {
-ContactNameManager *sharedManager = nullptr;
-} // namespace
-
 ContactNameManager::ContactNameManager(PreferencesStore &store, NotificationBus &bus,
                                        RunLoop &runLoop, QObject *parent)
     : QObject(parent)
@@ -24,22 +20,7 @@ ContactNameManager::ContactNameManager(PreferencesStore &store, NotificationBus 
                     [this](const QString &, const QVariantMap &) { handleUpdate(); });
 }
 
-ContactNameManager::~ContactNameManager()
-{
-    if (sharedManager == this) {
-        sharedManager = nullptr;
-    }
-}
-
-ContactNameManager *ContactNameManager::shared()
-{
-    return sharedManager;
-}
-
-void ContactNameManager::setShared(ContactNameManager *manager)
-{
-    sharedManager = manager;
-}
+ContactNameManager::~ContactNameManager() = default;
 
 QByteArray ContactNameManager::encode(const QMap<QString, QString> &names)
 {

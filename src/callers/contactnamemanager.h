@@ -30,10 +30,6 @@ public:
                        QObject *parent = nullptr);
     ~ContactNameManager() override;
 
-    // The process's store, installed by the application at start-up; null before.
-    [[nodiscard]] static ContactNameManager *shared();
-    static void setShared(ContactNameManager *manager);
-
     [[nodiscard]] qint64 version() const { return m_version; }
 
     // None when nothing, or only an empty text, is stored for the index.

@@ -7,10 +7,6 @@
 
 #include <QPointer>
 
-namespace {
-FakeCallManager *sharedEngine = nullptr;
-} // namespace
-
 FakeCallManager::FakeCallManager(const Services &services, QObject *parent)
     : QObject(parent)
     , m_services(services)
@@ -52,20 +48,7 @@ FakeCallManager::~FakeCallManager()
     stopAudio();
     endBackgroundTask();
     m_services.callProvider.setDelegate(nullptr);
-    if (sharedEngine == this) {
-        sharedEngine = nullptr;
-    }
     Log::line(QStringLiteral("✅ FakeCallManager cleaned up successfully"));
-}
-
-FakeCallManager *FakeCallManager::shared()
-{
-    return sharedEngine;
-}
-
-void FakeCallManager::setShared(FakeCallManager *engine)
-{
-    sharedEngine = engine;
 }
 
 void FakeCallManager::setCallState(const CallState &state)
@@ -96,6 +79,13 @@ QUuid FakeCallManager::scheduleCall(const Caller &caller, const std::optional<QU
     m_pendingCalls.insert(id, PendingCall{caller, scheduledDate, schedulingMethodForDelay(delay),
                                           customAudioURL, displayName});
     setCallState(CallState::scheduling());
+    // Ringing on time: the call's screen and sound get ready while it waits, on the next turn so
+    // that the request that scheduled it is answered first.
+    m_services.runLoop.post([self = QPointer(this), caller, customAudioURL, displayName] {
+        if (self) {
+            self->prepareCall(caller, customAudioURL, displayName);
+        }
+    });
 
     if (delay <= SchedulingLimit::timer) {
         startCallTimer(id, delay);
@@ -135,6 +125,19 @@ void FakeCallManager::cancelAllScheduledCalls()
 
     setCallState(CallState::idle());
     Log::line(QStringLiteral("🗑 All scheduled calls cancelled"));
+}
+
+void FakeCallManager::prepareCall(const Caller &caller, const std::optional<QUrl> &customAudioURL,
+                                  const std::optional<QString> &displayName)
+{
+    m_services.callProvider.prepareIncomingCall(incomingCallUpdate(caller, displayName));
+    const std::optional<QUrl> recording =
+        customAudioURL
+            ? customAudioURL
+            : m_services.bundle.urlForResource(caller.audioFileName, QStringLiteral("mp3"));
+    if (recording) {
+        m_services.audioPlayerFactory.preparePlayer(*recording);
+    }
 }
 
 void FakeCallManager::startCallTimer(const QUuid &id, double delay)

@@ -71,10 +71,6 @@ public:
     explicit FakeCallManager(const Services &services, QObject *parent = nullptr);
     ~FakeCallManager() override;
 
-    // The process's engine, installed by the application at launch; null before.
-    [[nodiscard]] static FakeCallManager *shared();
-    static void setShared(FakeCallManager *engine);
-
     [[nodiscard]] CallState callState() const { return m_callState; }
     [[nodiscard]] bool isReady() const { return m_isReady; }
 
@@ -86,6 +82,9 @@ public:
     Q_INVOKABLE void cancelAllScheduledCalls();
 
     void startCallTimer(const QUuid &id, double delay);
+    // Readies the call's screen and recording before it is due.
+    void prepareCall(const Caller &caller, const std::optional<QUrl> &customAudioURL,
+                     const std::optional<QString> &displayName);
     void triggerCall(const QUuid &id);
 
     // Keep-alive and wake-up notification.
@@ -100,6 +99,8 @@ public:
     [[nodiscard]] static QString wakeupIdentifier(const QUuid &id);
 
     // Presentation.
+    [[nodiscard]] static CallUpdate incomingCallUpdate(const Caller &caller,
+                                                       const std::optional<QString> &displayName);
     void reportIncomingCall(const Caller &caller, const std::optional<QUrl> &customAudioURL,
                             const std::optional<QString> &displayName);
     void handleCallEnded(const QUuid &id);

@@ -31,15 +31,7 @@ void FakeCallManager::reportIncomingCall(const Caller &caller,
             }
         });
 
-    CallUpdate update;
-    update.remoteHandle = CallHandle{CallHandle::Type::PhoneNumber, caller.phoneNumber};
-    update.localizedCallerName = displayName.value_or(caller.name);
-    update.callerRelationship = caller.relationship;
-    update.hasVideo = false;
-    update.supportsHolding = false;
-    update.supportsGrouping = false;
-    update.supportsUngrouping = false;
-    update.supportsDTMF = false;
+    const CallUpdate update = incomingCallUpdate(caller, displayName);
     Log::line(QStringLiteral("📱 CallKit will show: %1").arg(update.localizedCallerName));
 
     m_services.callProvider.reportNewIncomingCall(
@@ -54,6 +46,21 @@ void FakeCallManager::reportIncomingCall(const Caller &caller,
                 self->handleCallEnded(presentationId);
             }
         });
+}
+
+CallUpdate FakeCallManager::incomingCallUpdate(const Caller &caller,
+                                               const std::optional<QString> &displayName)
+{
+    CallUpdate update;
+    update.remoteHandle = CallHandle{CallHandle::Type::PhoneNumber, caller.phoneNumber};
+    update.localizedCallerName = displayName.value_or(caller.name);
+    update.callerRelationship = caller.relationship;
+    update.hasVideo = false;
+    update.supportsHolding = false;
+    update.supportsGrouping = false;
+    update.supportsUngrouping = false;
+    update.supportsDTMF = false;
+    return update;
 }
 
 void FakeCallManager::handleCallEnded(const QUuid &id)

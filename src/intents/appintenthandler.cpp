@@ -9,8 +9,6 @@
 
 namespace {
 
-AppIntentHandler *sharedHandler = nullptr;
-
 Caller shortcutCaller(const char *callerId, const char *name, const char *phoneNumber,
                       const char *audioFileName, const char *relationship)
 {
@@ -37,22 +35,7 @@ AppIntentHandler::AppIntentHandler(FakeCallManager &engine,
 {
 }
 
-AppIntentHandler::~AppIntentHandler()
-{
-    if (sharedHandler == this) {
-        sharedHandler = nullptr;
-    }
-}
-
-AppIntentHandler *AppIntentHandler::shared()
-{
-    return sharedHandler;
-}
-
-void AppIntentHandler::setShared(AppIntentHandler *handler)
-{
-    sharedHandler = handler;
-}
+AppIntentHandler::~AppIntentHandler() = default;
 
 Caller AppIntentHandler::makeCaller(ContactOption contact)
 {

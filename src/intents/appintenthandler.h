@@ -24,10 +24,6 @@ public:
     AppIntentHandler(const AppIntentHandler &) = delete;
     AppIntentHandler &operator=(const AppIntentHandler &) = delete;
 
-    // The process's handler, installed by the application at start-up; null before.
-    [[nodiscard]] static AppIntentHandler *shared();
-    static void setShared(AppIntentHandler *handler);
-
     // A fresh record (new id) with the catalog's values and none of its display extras. The
     // user's own caller names are not applied.
     [[nodiscard]] static Caller makeCaller(ContactOption contact);

@@ -16,6 +16,5 @@ public:
     static inline const QString title = QStringLiteral("Cancel Scheduled Call");
 
     // No error means done, with nothing to show or return.
-    [[nodiscard]] std::optional<IntentError> perform() const;
     [[nodiscard]] std::optional<IntentError> perform(AppIntentHandler &handler) const;
 };

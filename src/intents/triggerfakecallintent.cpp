@@ -13,16 +13,6 @@ QList<IntentParameter> TriggerFakeCallIntent::parameters()
     };
 }
 
-std::optional<IntentError> TriggerFakeCallIntent::perform() const
-{
-    AppIntentHandler *handler = AppIntentHandler::shared();
-    // Only reachable before start-up has installed the handler: say so rather than crash.
-    if (!handler) {
-        return IntentError::callFailed;
-    }
-    return perform(*handler);
-}
-
 std::optional<IntentError> TriggerFakeCallIntent::perform(AppIntentHandler &handler) const
 {
     handler.triggerFakeCall(contact, delay);

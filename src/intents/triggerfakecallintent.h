@@ -26,6 +26,5 @@ public:
     [[nodiscard]] static QList<IntentParameter> parameters();
 
     // No error means done, with nothing to show or return.
-    [[nodiscard]] std::optional<IntentError> perform() const;
     [[nodiscard]] std::optional<IntentError> perform(AppIntentHandler &handler) const;
 };

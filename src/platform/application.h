@@ -42,17 +42,9 @@ public:
 
     virtual void openUrl(const QUrl &url, std::function<void(bool opened)> done = {}) = 0;
 
-    // The process's application, installed at start-up (null before), for objects that QML
-    // creates and that cannot be handed one.
-    [[nodiscard]] static Application *shared() { return s_shared; }
-    static void setShared(Application *application) { s_shared = application; }
-
 Q_SIGNALS:
     void didBecomeActive();
     void willResignActive();
     void didEnterBackground();
     void willEnterForeground();
-
-private:
-    static inline Application *s_shared = nullptr;
 };

@@ -39,4 +39,7 @@ public:
     virtual ~AudioPlayerFactory() = default;
     // A player for the file at `url`, or nothing with the reason in `error`.
     virtual std::unique_ptr<AudioPlayer> createPlayer(const QUrl &url, QString *error) = 0;
+    // A player for `url` will be asked for soon: a factory may make it now, off the moment it is
+    // needed.
+    virtual void preparePlayer(const QUrl &url) { (void)url; }
 };

@@ -30,4 +30,7 @@ public:
     virtual void setDelegate(CallProviderDelegate *delegate) = 0;
     virtual void reportNewIncomingCall(const QUuid &callUUID, const CallUpdate &update,
                                        std::function<void(std::optional<QString> error)> done) = 0;
+    // A call is scheduled and will be reported with `update`: a provider may get its screen and
+    // sound ready now, so that reporting it only has to show them.
+    virtual void prepareIncomingCall(const CallUpdate &update) { (void)update; }
 };

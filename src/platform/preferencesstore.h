@@ -32,11 +32,6 @@ public:
     explicit PreferencesStore(const QString &filePath, QObject *parent = nullptr);
     ~PreferencesStore() override;
 
-    // The application's store, installed at start-up (null before), for objects that QML
-    // creates and that cannot be handed one.
-    [[nodiscard]] static PreferencesStore *shared() { return s_shared; }
-    static void setShared(PreferencesStore *store) { s_shared = store; }
-
     // "$XDG_CONFIG_HOME/calvento/calvento.conf".
     [[nodiscard]] static QString defaultFilePath();
 
@@ -87,8 +82,6 @@ private:
     void store(const QString &key, const QVariant &value);
     [[nodiscard]] QVariant read(const QString &key) const;
     void writeLoop();
-
-    static inline PreferencesStore *s_shared = nullptr;
 
     const QString m_filePath;
     mutable std::mutex m_mutex;

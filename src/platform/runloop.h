@@ -32,12 +32,4 @@ public:
     virtual void postAfter(double seconds, std::function<void()> work) = 0;
 
     void post(std::function<void()> work) { postAfter(0.0, std::move(work)); }
-
-    // The process's main loop, installed by the application at start-up (null before), for
-    // objects that QML creates and that cannot be handed one.
-    [[nodiscard]] static RunLoop *shared() { return s_shared; }
-    static void setShared(RunLoop *runLoop) { s_shared = runLoop; }
-
-private:
-    static inline RunLoop *s_shared = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "audiotestexit.h"
 #include "platform/linux/call/callaudioroute.h"
 #include "platform/linux/call/mediaaudioplayerfactory.h"
+#include "platform/linux/call/mediarecordingcheck.h"
 #include "platform/linux/call/pulseaudiosession.h"
 #include "platform/linux/call/resourcebundle.h"
 
@@ -18,6 +19,13 @@
 #include <QTemporaryDir>
 
 #include <QTest>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -80,7 +88,31 @@ QByteArray silentWav(int milliseconds)
     return wav;
 }
 
+// Whether this process has `path` open.
+bool isOpenHere(const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System)) {
+        if (QFileInfo(fds.filePath(fd)).symLinkTarget() == target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A file of `bytes` that takes no room on disk, starting with `head`.
+void writeSparse(const QString &path, const QByteArray &head, qint64 bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(head);
+    QVERIFY(file.resize(bytes));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RecordingCheck::Findings)
 
 class TestMediaAudioPlayer : public QObject
 {
@@ -267,6 +299,121 @@ private Q_SLOTS:
         QCOMPARE(media->volume(), CallAudioRoute::speakerGain);
         route.setSpeakerOn(false);
         QCOMPARE(media->volume(), CallAudioRoute::earpieceGain);
+    }
+
+    // What the import check finds, never reading more than a bounded start of a file, and never
+    // opening what is not a regular file.
+    void recordingsAreExamined_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("isRegularFile");
+        QTest::addColumn<bool>("isPlayableAudio");
+        QTest::addColumn<double>("duration"); // -1: none, 0: not checked
+
+        QTest::newRow("mp3") << fixture(QStringLiteral("tone.mp3")) << true << true << 0.4;
+        const QString wav = m_folder.filePath(QStringLiteral("short.wav"));
+        writeSparse(wav, silentWav(500), silentWav(500).size());
+        QTest::newRow("wav") << wav << true << true << 0.5;
+
+        // A header that promises 31 minutes of 8 kHz 16-bit mono, and zeros after it.
+        QByteArray head = silentWav(0);
+        const quint32 dataBytes = 31 * 60 * 8000 * 2;
+        for (int i = 0; i < 4; ++i) {
+            head[40 + i] = char((dataBytes >> (8 * i)) & 0xff);
+            head[4 + i] = char(((dataBytes + 36) >> (8 * i)) & 0xff);
+        }
+        const QString longWav = m_folder.filePath(QStringLiteral("long.wav"));
+        writeSparse(longWav, head, head.size() + dataBytes);
+        QTest::newRow("31 minutes") << longWav << true << true << 31 * 60.0;
+
+        const QString huge = m_folder.filePath(QStringLiteral("huge.wav"));
+        writeSparse(huge, silentWav(100), 2LL * 1024 * 1024 * 1024);
+        QTest::newRow("2 GB") << huge << true << false << 0.0;
+
+        const QString text = m_folder.filePath(QStringLiteral("notes.mp3"));
+        writeSparse(text, "Not a sound, only words.\n", 25);
+        QTest::newRow("text") << text << true << false << -1.0;
+
+        const QString fifo = m_folder.filePath(QStringLiteral("pipe.mp3"));
+        ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+        QTest::newRow("fifo") << fifo << false << false << -1.0;
+        QTest::newRow("folder") << m_folder.path() << false << false << -1.0;
+        QTest::newRow("missing") << m_folder.filePath(QStringLiteral("gone.mp3")) << false << false
+                                 << -1.0;
+    }
+
+    void recordingsAreExamined()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, isRegularFile);
+        QFETCH(bool, isPlayableAudio);
+        QFETCH(double, duration);
+        QElapsedTimer timer;
+        timer.start();
+        const auto findings = MediaRecordingCheck::examine(path);
+        QVERIFY2(timer.elapsed() < 10000, "examining took too long");
+        QCOMPARE(findings.isRegularFile, isRegularFile);
+        QCOMPARE(findings.isPlayableAudio, isPlayableAudio);
+        if (duration > 0) {
+            QVERIFY(findings.duration);
+            QVERIFY2(qAbs(*findings.duration - duration) < 0.15,
+                     qPrintable(QString::number(*findings.duration)));
+            QVERIFY(RecordingCheck::refusalFor(findings).has_value() ==
+                    (duration > RecordingCheck::maximumDuration));
+        } else if (duration < 0) {
+            QCOMPARE(findings.duration, std::nullopt);
+        }
+        if (findings.bytes > RecordingCheck::maximumBytes) {
+            QVERIFY(RecordingCheck::refusalFor(findings)->contains(QStringLiteral("too large")));
+        }
+    }
+
+    void theCheckAnswersOnTheMainThread()
+    {
+        MediaRecordingCheck check;
+        const QString fifo = m_folder.filePath(QStringLiteral("answer.mp3"));
+        ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+        std::optional<std::optional<QString>> answer;
+        QThread *answeredOn = nullptr;
+        check.check(QUrl::fromLocalFile(fifo), [&](const std::optional<QString> &refusal) {
+            answer = refusal;
+            answeredOn = QThread::currentThread();
+        });
+        QVERIFY(!answer); // never at once
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(answeredOn, QThread::currentThread());
+        QCOMPARE(answer->value_or(QString()), QStringLiteral("This file can’t be opened."));
+    }
+
+    // The file is opened when the call is answered, not while it is due or ringing.
+    void theRecordingIsOpenedOnlyByPlay()
+    {
+        if (!hasAudioOutput()) {
+            QSKIP("no audio server: run under scripts/with-services");
+        }
+        const QString path = fixture(QStringLiteral("tone.mp3"));
+        MediaAudioPlayerFactory factory;
+        QString error;
+        auto player = factory.createPlayer(QUrl::fromLocalFile(path), &error);
+        QVERIFY2(player, qPrintable(error));
+        RecordingPlayerDelegate delegate;
+        player->setDelegate(&delegate);
+        QVERIFY(player->prepareToPlay());
+        QTest::qWait(300);
+        QVERIFY(!isOpenHere(path));
+        QVERIFY(player->play());
+        QTRY_COMPARE_WITH_TIMEOUT(delegate.events, QStringList{QStringLiteral("finished")},
+                                  playbackTimeoutMs);
+    }
+
+    void aRecordingGrownTooLargeIsNotPlayed()
+    {
+        const QString huge = m_folder.filePath(QStringLiteral("grown.mp3"));
+        writeSparse(huge, QByteArray(), RecordingCheck::maximumBytes + 1);
+        MediaAudioPlayerFactory factory;
+        QString error;
+        QVERIFY(!factory.createPlayer(QUrl::fromLocalFile(huge), &error));
+        QCOMPARE(error, QStringLiteral("The file “grown.mp3” is too large to play."));
     }
 
     void bundleHasEveryCallersRecording_data()

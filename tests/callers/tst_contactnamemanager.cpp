@@ -195,17 +195,6 @@ private Q_SLOTS:
         f().runLoop.runPending(); // the queued increment finds no manager
         QCOMPARE(f().names.version(), 1);
     }
-
-    void sharedIsWhatWasInstalled()
-    {
-        QCOMPARE(ContactNameManager::shared(), nullptr);
-        {
-            ContactNameManager names(f().store, f().bus, f().runLoop);
-            ContactNameManager::setShared(&names);
-            QCOMPARE(ContactNameManager::shared(), &names);
-        }
-        QCOMPARE(ContactNameManager::shared(), nullptr);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestContactNameManager)

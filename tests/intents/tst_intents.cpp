@@ -301,29 +301,19 @@ private Q_SLOTS:
         QCOMPARE(f().log.lines(), lines);
     }
 
-    void performWithoutAHandlerFails()
+    void failureIsDescribedToTheUser()
     {
-        QCOMPARE(AppIntentHandler::shared(), nullptr);
-        QCOMPARE(TriggerFakeCallIntent().perform(),
-                 std::optional<IntentError>(IntentError::callFailed));
-        QCOMPARE(QuickFakeCallIntent().perform(),
-                 std::optional<IntentError>(IntentError::callFailed));
-        QCOMPARE(CancelFakeCallIntent().perform(),
-                 std::optional<IntentError>(IntentError::callFailed));
         QCOMPARE(IntentError(IntentError::callFailed).description(),
                  QStringLiteral("Unable to trigger call"));
     }
 
-    void performReachesTheInstalledHandler()
+    void performReachesTheHandler()
     {
-        AppIntentHandler::setShared(m_handler.get());
         TriggerFakeCallIntent intent;
         intent.contact = ContactOption::office;
         intent.delay = DelayOption::oneMinute;
-        QCOMPARE(intent.perform(), std::nullopt);
+        QCOMPARE(intent.perform(*m_handler), std::nullopt);
         QCOMPARE(onlyPendingCall().caller.callerId, QStringLiteral("work_call"));
-        m_handler.reset();
-        QCOMPARE(AppIntentHandler::shared(), nullptr);
     }
 
     void actionsAndParameters()

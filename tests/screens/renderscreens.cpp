@@ -13,10 +13,12 @@
 #include "platform/linux/call/ringtone.h"
 #include "screens/common/symbols.h"
 #include "screens/common/theme.h"
+#include "screens/guides/guides.h"
 #include "screens/main/audiopickerview.h"
 #include "screens/main/contentview.h"
 #include "screens/main/customdurationpicker.h"
 #include "screens/selection/callerselectionsheet.h"
+#include "screens/settings/settingsview.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -40,8 +42,13 @@ namespace {
 // milliseconds for the sheets' slide and the fades to settle before a picture is taken
 constexpr int settleTime = 600;
 
-const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n"
-                           "    width: 400; height: 800\n    ContentView {}\n}\n";
+// The window hands the screen its state; so does the host.
+const QByteArray hostQml =
+    "import QtQuick\nimport Calvento.Main\nimport Calvento.Settings\nItem {\n    id: host\n"
+    "    required property ContentViewState screenState\n"
+    "    required property SettingsViewState settingsState\n"
+    "    width: 400; height: 800\n"
+    "    ContentView { contentView: host.screenState; settingsState: host.settingsState }\n}\n";
 
 void settle()
 {
@@ -56,10 +63,43 @@ CallerSelectionSheet &selectionOf(ContentView &screen)
     return *screen.parent()->findChild<CallerSelectionSheet *>();
 }
 
+// The tips screen's state, which the tips sheet's view makes.
+TipsView &tipsOf(ContentView &screen)
+{
+    return *screen.parent()->findChild<TipsView *>();
+}
+
+// A help page as the settings screen pushes it.
+QByteArray guideHost(const char *page)
+{
+    return QByteArray("import QtQuick\nimport QtQuick.Controls\nimport Calvento.Common\n"
+                      "import Calvento.Guides\nStackView {\n    width: 400; height: 800\n"
+                      "    Rectangle { anchors.fill: parent; color: Theme.systemBackgroundColor }\n"
+                      "    initialItem: ") +
+           page + " {}\n}\n";
+}
+
 struct Scene {
     QString name;
     std::function<void(ScreenFixture &, ContentView &)> prepare;
+    // Another screen than the main one, drawn alone.
+    QByteArray host = {};
+    // Taps the named items in order once the screen has settled (pushed pages).
+    QStringList taps = {};
 };
+
+QQuickItem *findItem(QQuickItem *from, const QString &objectName)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == objectName && child->isVisible()) {
+            return child;
+        }
+        if (QQuickItem *found = findItem(child, objectName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -147,6 +187,86 @@ int main(int argc, char *argv[])
          }},
         {QStringLiteral("sheet-tips"),
          [](ScreenFixture &, ContentView &screen) { screen.setShowingTips(true); }},
+        {QStringLiteral("sheet-tips-card-open"),
+         [](ScreenFixture &, ContentView &screen) {
+             screen.setShowingTips(true);
+             tipsOf(screen).toggleCard(2);
+         }},
+        {QStringLiteral("sheet-tips-trigger"),
+         [](ScreenFixture &, ContentView &screen) {
+             screen.setShowingTips(true);
+             tipsOf(screen).setSelectedTab(TipsView::triggerTab);
+         }},
+        {QStringLiteral("sheet-tips-trigger-scrolled"),
+         [](ScreenFixture &, ContentView &screen) {
+             screen.setShowingTips(true);
+             tipsOf(screen).setSelectedTab(TipsView::triggerTab);
+             settle();
+             screen.parent()
+                 ->findChild<QQuickItem *>(QStringLiteral("triggerPage"))
+                 ->setProperty("contentY", 600);
+         }},
+        {QStringLiteral("sheet-tips-acting"),
+         [](ScreenFixture &, ContentView &screen) {
+             screen.setShowingTips(true);
+             tipsOf(screen).setSelectedTab(TipsView::actingTab);
+             tipsOf(screen).selectTechnique(1);
+         }},
+        {QStringLiteral("sheet-tips-acting-scrolled"),
+         [](ScreenFixture &, ContentView &screen) {
+             screen.setShowingTips(true);
+             tipsOf(screen).setSelectedTab(TipsView::actingTab);
+             settle();
+             screen.parent()
+                 ->findChild<QQuickItem *>(QStringLiteral("actingPage"))
+                 ->setProperty("contentY", 800);
+         }},
+        {QStringLiteral("sheet-shortcut-setup-0"),
+         [](ScreenFixture &, ContentView &screen) {
+             screen.setShowingTips(true);
+             tipsOf(screen).setSelectedTab(TipsView::triggerTab);
+             tipsOf(screen).setShowingShortcutSetup(true);
+         }},
+        {QStringLiteral("sheet-shortcut-setup-1-unavailable"),
+         [](ScreenFixture &f, ContentView &screen) {
+             f.engine.application.opensUrls = false;
+             screen.setShowingTips(true);
+             tipsOf(screen).setShowingShortcutSetup(true);
+             tipsOf(screen).shortcutSetup()->advance();
+             tipsOf(screen).shortcutSetup()->openShortcuts();
+         }},
+        {QStringLiteral("sheet-shortcut-setup-2"),
+         [](ScreenFixture &, ContentView &screen) {
+             screen.setShowingTips(true);
+             tipsOf(screen).setShowingShortcutSetup(true);
+             tipsOf(screen).shortcutSetup()->advance();
+             tipsOf(screen).shortcutSetup()->advance();
+         }},
+        {QStringLiteral("sheet-shortcut-setup-3"),
+         [](ScreenFixture &, ContentView &screen) {
+             screen.setShowingTips(true);
+             tipsOf(screen).setShowingShortcutSetup(true);
+             for (int step = 0; step < 3; ++step) {
+                 tipsOf(screen).shortcutSetup()->advance();
+             }
+         }},
+        {QStringLiteral("guide-tutorial"), {}, guideHost("TutorialView")},
+        {QStringLiteral("guide-use-cases"), {}, guideHost("UseCasesView")},
+        {QStringLiteral("guide-accessibility"), {}, guideHost("AccessibilityInfoView")},
+        {QStringLiteral("sheet-settings"),
+         [](ScreenFixture &, ContentView &screen) { screen.setShowingSettings(true); }},
+        {QStringLiteral("settings-app-icon"),
+         [](ScreenFixture &f, ContentView &screen) {
+             f.store.setString(QStringLiteral("selectedAppIcon"), QStringLiteral("AppIconAlt"));
+             screen.setShowingSettings(true);
+         },
+         {QStringLiteral("appIconRow")}},
+        {QStringLiteral("settings-contact-names"),
+         [](ScreenFixture &f, ContentView &screen) {
+             f.store.setData(ContactNameManager::customNamesKey, R"({"0":"Big Boss"})");
+             screen.setShowingSettings(true);
+         },
+         {QStringLiteral("customizeContactsRow"), QStringLiteral("nameAction")}},
     };
 
     int failures = 0;
@@ -155,11 +275,10 @@ int main(int argc, char *argv[])
             for (const Scene &scene : scenes) {
                 ScreenFixture f;
                 f.store.setBoolean(ContentView::stealthModeKey, stealth);
-                RunLoop::setShared(&f.engine.runLoop);
-                PreferencesStore::setShared(&f.store);
-                ContactNameManager::setShared(&f.names);
-                FakeCallManager::setShared(&f.engine.engine());
+                SettingsView settings(f.store, f.engine.application, f.engine.haptics,
+                                      f.engine.runLoop);
                 Theme::instance().setDark(dark);
+                Guides::instance().setServices(&f.engine.runLoop, &f.engine.application);
 
                 QQuickWindow window;
                 window.resize(400, 800);
@@ -167,8 +286,15 @@ int main(int argc, char *argv[])
                 // The modules are linked in; their qmldir files live in the resources.
                 engine.addImportPath(QStringLiteral("qrc:/"));
                 QQmlComponent component(&engine);
-                component.setData(hostQml, QUrl(QStringLiteral("qrc:/render/Host.qml")));
-                std::unique_ptr<QObject> root(component.create());
+                component.setData(scene.host.isEmpty() ? hostQml : scene.host,
+                                  QUrl(QStringLiteral("qrc:/render/Host.qml")));
+                // The main screen's host takes its state; a help screen's host needs none.
+                std::unique_ptr<QObject> root(
+                    scene.host.isEmpty()
+                        ? component.createWithInitialProperties(
+                              {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())},
+                               {QStringLiteral("settingsState"), QVariant::fromValue(&settings)}})
+                        : component.create());
                 auto *item = qobject_cast<QQuickItem *>(root.get());
                 if (!item) {
                     QTextStream(stderr) << component.errorString() << "\n";
@@ -179,12 +305,23 @@ int main(int argc, char *argv[])
                 auto *view = item->childItems().value(0);
                 auto *screen =
                     view ? view->property("contentView").value<ContentView *>() : nullptr;
-                if (!screen) {
+                if (!screen && scene.host.isEmpty()) {
                     QTextStream(stderr) << "no main screen state\n";
                     return 1;
                 }
-                scene.prepare(f, *screen);
+                if (scene.prepare) {
+                    scene.prepare(f, *screen);
+                }
                 settle();
+                for (const QString &name : scene.taps) {
+                    if (QQuickItem *target = findItem(item, name)) {
+                        QMetaObject::invokeMethod(target, "clicked");
+                    } else {
+                        QTextStream(stderr) << scene.name << ": nothing named " << name << "\n";
+                        ++failures;
+                    }
+                    settle();
+                }
 
                 const QString file = out.filePath(
                     QStringLiteral("%1-%2%3.png")
@@ -196,10 +333,7 @@ int main(int argc, char *argv[])
                 } else {
                     QTextStream(stdout) << file << "\n";
                 }
-                FakeCallManager::setShared(nullptr);
-                ContactNameManager::setShared(nullptr);
-                PreferencesStore::setShared(nullptr);
-                RunLoop::setShared(nullptr);
+                Guides::instance().setServices(nullptr, nullptr);
             }
         }
     }

@@ -21,7 +21,7 @@ struct ScreenFixture {
     {
         if (!m_screen) {
             m_screen = std::make_unique<ContentView>(engine.engine(), names, store, engine.runLoop,
-                                                     &engine.fileAccess);
+                                                     &engine.fileAccess, recordingCheck);
         }
         return *m_screen;
     }
@@ -41,6 +41,8 @@ struct ScreenFixture {
     EngineFixture engine;
     PreferencesStore store;
     ContactNameManager names{store, engine.bus, engine.runLoop};
+    // Set before the first screen() to check imported recordings.
+    RecordingCheck *recordingCheck = nullptr;
 
 private:
     std::unique_ptr<ContentView> m_screen;

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void pulseStopsWhenPageLeft();
     void pulseRunsOnlyOnShownTriggerPage();
     void pulseDiesWithTheScreen();
+    void reopeningStartsOver();
     void walkthroughSteps();
     void walkthroughFinishAndReopen();
     void openShortcuts_data();
@@ -222,7 +223,9 @@ void TstGuides::pulseRunsOnlyOnShownTriggerPage()
     t.view.setSelectedTab(TipsView::triggerTab);
     QVERIFY(!t.pulse.isAnimating());
     QCOMPARE(t.runLoop.scheduledCount(), 0);
-    t.view.setShown(true);
+    t.view.setShown(true); // starts over on the first page
+    QVERIFY(!t.pulse.isAnimating());
+    t.view.setSelectedTab(TipsView::triggerTab);
     QVERIFY(t.pulse.isAnimating());
     // Selecting the page again does not start a second loop.
     t.view.setSelectedTab(TipsView::triggerTab);
@@ -240,6 +243,22 @@ void TstGuides::pulseDiesWithTheScreen()
     view.reset();
     QCOMPARE(runLoop.scheduledCount(), 0);
     runLoop.advance(5.0);
+}
+
+void TstGuides::reopeningStartsOver()
+{
+    Tips t;
+    t.view.setSelectedTab(TipsView::actingTab);
+    t.view.toggleCard(1);
+    t.view.selectTechnique(2);
+    t.view.setShowingShortcutSetup(true);
+    t.view.setShown(false);
+    t.view.setShown(true);
+    QCOMPARE(t.view.selectedTab(), 0);
+    QCOMPARE(t.view.expandedCard(), TipsView::noCard);
+    QCOMPARE(t.view.selectedTechnique(), 0);
+    QVERIFY(!t.view.showingShortcutSetup());
+    QVERIFY(!t.pulse.isAnimating());
 }
 
 void TstGuides::walkthroughSteps()

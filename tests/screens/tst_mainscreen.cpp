@@ -17,23 +17,23 @@
 
 namespace {
 
-const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n"
-                           "    width: 400; height: 800\n    ContentView {}\n}\n";
+// The window hands the screen its state; so does the host.
+const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n    id: host\n"
+                           "    required property ContentViewState screenState\n"
+                           "    width: 400; height: 800\n"
+                           "    ContentView { contentView: host.screenState }\n}\n";
 
 // The main screen as the window hosts it, on the doubles of a ScreenFixture.
 struct LoadedScreen {
     explicit LoadedScreen(bool stealth = false)
     {
         f.store.setBoolean(ContentView::stealthModeKey, stealth);
-        RunLoop::setShared(&f.engine.runLoop);
-        PreferencesStore::setShared(&f.store);
-        ContactNameManager::setShared(&f.names);
-        FakeCallManager::setShared(&f.engine.engine());
         engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(400, 800);
         QQmlComponent component(&engine);
         component.setData(hostQml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
-        root.reset(component.create());
+        root.reset(component.createWithInitialProperties(
+            {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())}}));
         if (auto *item = qobject_cast<QQuickItem *>(root.get())) {
             item->setParentItem(window.contentItem());
             view = item->childItems().value(0);
@@ -43,14 +43,7 @@ struct LoadedScreen {
         window.show();
         screen = view ? view->property("contentView").value<ContentView *>() : nullptr;
     }
-    ~LoadedScreen()
-    {
-        root.reset();
-        FakeCallManager::setShared(nullptr);
-        ContactNameManager::setShared(nullptr);
-        PreferencesStore::setShared(nullptr);
-        RunLoop::setShared(nullptr);
-    }
+    ~LoadedScreen() { root.reset(); }
 
     // Every item drawn under `from`, in the visual tree (delegates have no object parent).
     [[nodiscard]] static QList<QQuickItem *> allItems(QQuickItem *from)
@@ -99,6 +92,26 @@ struct LoadedScreen {
             }
         }
         return true;
+    }
+    // The control whose accessible name is `name`, among those shown.
+    [[nodiscard]] QQuickItem *accessible(const QString &name) const
+    {
+        for (auto *item : allItems(view)) {
+            if (!isShown(item)) {
+                continue;
+            }
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
+            if (a && a->actionInterface() && a->text(QAccessible::Name) == name) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+    static void press(QQuickItem *item)
+    {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
     void tap(QQuickItem *item)
     {
@@ -322,6 +335,144 @@ private Q_SLOTS:
         }
         // The delay buttons, the cards, the sheets' buttons, the name field and the wheels.
         QVERIFY(controls > 20);
+    }
+
+    void assistiveTechnologyDrivesTheMainPaths()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QQuickItem *fifteen = s.accessible(QStringLiteral("15 sec"));
+        QVERIFY(fifteen);
+        LoadedScreen::press(fifteen);
+        QVERIFY(QAccessible::queryAccessibleInterface(fifteen)->state().checked);
+        LoadedScreen::press(s.accessible(QStringLiteral("Activate emergency call")));
+        QCOMPARE(s.f.engine.engine().pendingCalls().size(), 1);
+        QCOMPARE(s.f.pendingDelay(), 15.0);
+        QTRY_VERIFY(sheetSettled(s, QStringLiteral("countdownSheet")));
+
+        // Behind the countdown nothing answers a press.
+        LoadedScreen::press(s.find(QStringLiteral("settingsButton")));
+        LoadedScreen::press(s.find(QStringLiteral("activateButton")));
+        QVERIFY(!s.screen->showingSettings());
+        QCOMPARE(s.f.engine.engine().pendingCalls().size(), 1);
+
+        LoadedScreen::press(s.accessible(QStringLiteral("Cancel call")));
+        QVERIFY(s.f.engine.engine().pendingCalls().isEmpty());
+        QVERIFY(!s.screen->showingCountdownSheet());
+    }
+
+    void theKeyboardFollowsTheReadingOrderAndStaysInASheet()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.window.requestActivate();
+        QTest::keyClick(&s.window, Qt::Key_Tab);
+        QCOMPARE(s.window.activeFocusItem(), s.find(QStringLiteral("settingsButton")));
+        QStringList reached;
+        double lastY = -1;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(&s.window, Qt::Key_Tab);
+            QQuickItem *focused = s.window.activeFocusItem();
+            const double y =
+                focused->mapToScene(QPointF(0, 0)).y() +
+                s.find(QStringLiteral("mainScroller"))->property("contentY").toDouble();
+            QVERIFY2(y >= lastY - 1, qPrintable(focused->objectName()));
+            lastY = y;
+            reached << focused->property("text").toString();
+            if (focused->objectName() == QStringLiteral("activateButton")) {
+                break;
+            }
+        }
+        QCOMPARE(reached.first(), QStringLiteral("Usage tips"));
+        QVERIFY(reached.contains(QStringLiteral("15 sec")));
+        QVERIFY(reached.contains(QStringLiteral("Mom")));
+        QCOMPARE(reached.last(), QStringLiteral("Activate emergency call"));
+
+        // Enter opens Settings from the keyboard; Tab then never leaves the sheet and Space
+        // reaches nothing behind it; Escape closes it and gives the focus back.
+        QQuickItem *settings = s.find(QStringLiteral("settingsButton"));
+        settings->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&s.window, Qt::Key_Return);
+        QVERIFY(s.screen->showingSettings());
+        QQuickItem *sheet = s.find(QStringLiteral("settingsSheet"));
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(&s.window, Qt::Key_Tab);
+            bool inside = false;
+            for (QQuickItem *at = s.window.activeFocusItem(); at; at = at->parentItem()) {
+                inside = inside || at == sheet;
+            }
+            QVERIFY(inside);
+            QTest::keyClick(&s.window, Qt::Key_Space);
+            QVERIFY(s.f.engine.engine().pendingCalls().isEmpty());
+            QVERIFY(!s.screen->showingTips());
+            if (!s.screen->showingSettings()) {
+                s.screen->setShowingSettings(true);
+            }
+        }
+        QTest::keyClick(&s.window, Qt::Key_Escape);
+        QVERIFY(!s.screen->showingSettings());
+        QTRY_COMPARE(s.window.activeFocusItem(), settings);
+    }
+
+    void activateBouncesBackToFullSize()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QQuickItem *activate = s.find(QStringLiteral("activateButton"));
+        s.tap(activate);
+        s.screen->cancelCall();
+        QTRY_COMPARE(activate->scale(), 1.0);
+        QTest::qWait(300);
+        QCOMPARE(activate->scale(), 1.0);
+    }
+
+    void onlySheetsThatCanBeDraggedShowAHandle()
+    {
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.screen->activateCall();
+        QTRY_VERIFY(sheetSettled(s, QStringLiteral("countdownSheet")));
+        for (auto *item : LoadedScreen::allItems(s.find(QStringLiteral("countdownSheet")))) {
+            if (item->objectName() == QStringLiteral("dragIndicator")) {
+                QVERIFY(!LoadedScreen::isShown(item));
+            }
+        }
+        s.screen->cancelCall();
+        s.screen->setShowingTips(true);
+        QTRY_VERIFY(sheetSettled(s, QStringLiteral("tipsSheet")));
+        bool shown = false;
+        for (auto *item : LoadedScreen::allItems(s.find(QStringLiteral("tipsSheet")))) {
+            shown = shown || (item->objectName() == QStringLiteral("dragIndicator") &&
+                              LoadedScreen::isShown(item));
+        }
+        QVERIFY(shown);
+    }
+
+    void namesWithMarkupAreDrawnAsTyped()
+    {
+        const QString markup = QStringLiteral("<img src=\"http://127.0.0.1:9/a.png\"><b>Eve</b>");
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.f.names.setCustomName(markup, 0);
+        s.screen->setCustomAudio(
+            QUrl::fromLocalFile(QStringLiteral("/m/") + markup + QStringLiteral(".mp3")), markup);
+        s.screen->setCustomCallerName(markup);
+        s.screen->setUseCustomAudio(true);
+        s.screen->setShowingAudioPicker(true);
+        QTRY_VERIFY(sheetSettled(s, QStringLiteral("audioPickerSheet")));
+        QCoreApplication::processEvents();
+        int drawn = 0;
+        for (auto *item : LoadedScreen::allItems(s.view)) {
+            if (item->metaObject()->indexOfProperty("textFormat") < 0 ||
+                !item->property("text").toString().contains(QStringLiteral("<img"))) {
+                continue;
+            }
+            ++drawn;
+            QVERIFY2(item->property("textFormat").toInt() == 0 /* Text.PlainText */,
+                     qPrintable(item->objectName()));
+        }
+        // The caller card, the custom card's title and file, the picker's file and field.
+        QVERIFY(drawn >= 4);
     }
 
     void everySymbolHasAGlyph()

@@ -58,12 +58,14 @@ struct SettingsFixture {
     AppIconSelector &selector = *settings.iconSelector();
 };
 
+// The ids of the options that carry the mark.
 QStringList selectedIds(const AppIconSelector &selector)
 {
     QStringList ids;
     for (const QVariant &option : selector.options()) {
-        if (option.toMap().value(QStringLiteral("isSelected")).toBool()) {
-            ids.append(option.toMap().value(QStringLiteral("id")).toString());
+        const QString id = option.toMap().value(QStringLiteral("id")).toString();
+        if (id == selector.selectedIcon()) {
+            ids.append(id);
         }
     }
     return ids;
@@ -114,6 +116,7 @@ private Q_SLOTS:
         QCOMPARE(f.settings.isStealthModeEnabled(), true);
         QCOMPARE(changed.size(), 1);
         // Kept across a restart.
+        f.store.flush();
         QCOMPARE(PreferencesStore(f.path()).boolean(SettingsView::stealthModeKey),
                  std::optional(true));
 
@@ -393,6 +396,7 @@ private Q_SLOTS:
         QCOMPARE(f.rowNames(view), SettingsFixture::builtInNames());
         QVERIFY(!rows.isEmpty());
         // Zero bytes, not an absent value, after a restart too.
+        f.store.flush();
         QCOMPARE(PreferencesStore(f.path()).data(ContactNameManager::customNamesKey),
                  std::optional(QByteArray()));
     }

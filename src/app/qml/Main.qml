@@ -3,12 +3,15 @@ import QtQuick.Controls
 import QtQuick.Window
 import Calvento.Consent
 import Calvento.Main
+import Calvento.Settings
 
 // The one window: the main screen, phone-shaped on a desktop.
 ApplicationWindow {
     id: window
 
     required property TrackingConsentPrompt consentPrompt
+    required property ContentViewState contentView
+    required property SettingsViewState settings
 
     width: 400
     height: 800
@@ -18,6 +21,8 @@ ApplicationWindow {
 
     ContentView {
         anchors.fill: parent
+        contentView: window.contentView
+        settingsState: window.settings
     }
 
     TrackingConsentDialog {

@@ -2,10 +2,21 @@ import QtQuick
 import Calvento.Common
 
 // A sheet sliding up from the bottom over the screen: full height (less a strip at the top) or
-// a fixed height, with a drag indicator. The screen behind takes no touches while it is up.
-// Dragging it down far enough, or Escape, asks to close it unless `dismissable` is false; the
-// presenter closes it by setting `open` to false.
-Item {
+// a fixed height, centred and at most a column wide on wide windows. Put it last in the screen
+// and bind `open`; the presenter closes it by setting `open` back to false.
+//
+//   Sheet { title: qsTr("Settings"); open: state.showingSettings
+//           onDismissRequested: state.showingSettings = false
+//           SheetStack { anchors.fill: parent; initialItem: SettingsPage {} ... } }
+//
+// While open it is a dialog named by `title` and a focus scope: it takes the keyboard focus
+// (and gives it back on closing), and nothing behind it can be clicked. The screen disables its
+// other content while any sheet is open (`enabled: !anySheetOpen`, as ContentView does) and
+// sets `covered` on a sheet another one opens above, so Tab cycles inside the top sheet and
+// nothing behind it can be tabbed to or pressed through assistive technology. Escape
+// anywhere inside, or dragging the handle down, asks to close it (`dismissRequested`) unless
+// `dismissable` is false; only a dismissable sheet shows the handle.
+FocusScope {
     id: sheet
 
     property bool open: false
@@ -15,20 +26,43 @@ Item {
     property bool showsDragIndicator: true
     property string title
     property real dragOffset: 0
+    // A sheet above this one: this one stays drawn but takes no input.
+    property bool covered: false
     readonly property real topInset: 12
     readonly property real panelHeight: fixedHeight > 0 ? Math.min(fixedHeight, height - topInset)
                                                         : height - topInset
     default property alias content: container.data
+
+    property Item previousFocus: null
 
     signal dismissRequested
 
     anchors.fill: parent
     z: 100
     visible: open || panel.y < height
-    focus: open
+    activeFocusOnTab: false
 
-    Keys.onEscapePressed: {
-        if (sheet.dismissable)
+    onOpenChanged: {
+        if (open) {
+            const window = sheet.Window.window;
+            sheet.previousFocus = window ? window.activeFocusItem : null;
+            sheet.forceActiveFocus();
+        } else {
+            // Once the screen behind is enabled again.
+            Qt.callLater(sheet.restoreFocus);
+        }
+    }
+
+    function restoreFocus() {
+        const item = sheet.previousFocus;
+        sheet.previousFocus = null;
+        if (!sheet.open && item && item.visible && item.enabled)
+            item.forceActiveFocus();
+    }
+
+    Keys.onEscapePressed: event => {
+        event.accepted = true;
+        if (sheet.dismissable && sheet.open && !sheet.covered)
             sheet.dismissRequested();
     }
 
@@ -54,15 +88,18 @@ Item {
     Rectangle {
         id: panel
 
-        width: parent.width
+        objectName: "sheetPanel"
+        width: Math.min(parent.width, Theme.maximumContentWidth + 2 * Theme.spacingXXL)
+        anchors.horizontalCenter: parent.horizontalCenter
         // Extends below the bottom edge so that only the top corners are rounded.
         height: sheet.panelHeight + radius
-        radius: 12
+        radius: Theme.radiusM
         y: sheet.open ? sheet.height - sheet.panelHeight + sheet.dragOffset : sheet.height
         color: Theme.systemBackgroundColor
         // A dark sheet on a dimmed dark screen needs an edge to be seen.
         border.width: Theme.dark ? 1 : 0
         border.color: Theme.systemGray5Color
+        enabled: sheet.open && !sheet.covered
         Accessible.role: Accessible.Dialog
         Accessible.name: sheet.title
 
@@ -89,8 +126,10 @@ Item {
 
             width: parent.width
             height: 28
+            visible: sheet.dismissable
 
             Rectangle {
+                objectName: "dragIndicator"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 6
                 width: 36

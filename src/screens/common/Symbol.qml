@@ -8,7 +8,7 @@ Text {
 
     font.family: Symbols.fontFamily
     font.pixelSize: size
-    text: Symbols.glyph(name)
+    text: name.length > 0 ? Symbols.glyph(name) : ""
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     Accessible.ignored: true

@@ -62,6 +62,49 @@ const QHash<QString, char16_t> &Symbols::table()
         {QStringLiteral("arrow.right.circle.fill"), 0xeaaa},       // arrow_circle_right
         {QStringLiteral("music.note"), 0xe405},                    // music_note
         {QStringLiteral("arrow.counterclockwise"), 0xe042},        // replay
+        {QStringLiteral("chevron.right"), 0xe5cc},                 // chevron_right
+        {QStringLiteral("chevron.left"), 0xe5cb},                  // chevron_left
+        {QStringLiteral("arrow.up.right"), 0xe89e},                // open_in_new
+        {QStringLiteral("phone.down.fill"), 0xe0b1},               // call_end
+        {QStringLiteral("mic.fill"), 0xe029},                      // mic
+        {QStringLiteral("mic.slash.fill"), 0xe02b},                // mic_off
+        {QStringLiteral("message.fill"), 0xe0c9},                  // message
+        {QStringLiteral("alarm.fill"), 0xe855},                    // alarm
+        {QStringLiteral("circle.grid.3x3.fill"), 0xe0bc},          // dialpad
+        // The help screens.
+        {QStringLiteral("play.circle.fill"), 0xe038},             // play_circle_filled
+        {QStringLiteral("theatermasks.fill"), 0xea66},            // theater_comedy
+        {QStringLiteral("lightbulb.circle.fill"), 0xe0f0},        // lightbulb
+        {QStringLiteral("hand.raised.fill"), 0xe925},             // pan_tool
+        {QStringLiteral("location.fill"), 0xe0c8},                // location_on
+        {QStringLiteral("clock.fill"), 0xe8b5},                   // schedule
+        {QStringLiteral("chevron.down"), 0xe5cf},                 // expand_more
+        {QStringLiteral("gear.badge.checkmark"), 0xf05e},         // settings_suggest
+        {QStringLiteral("questionmark.circle.fill"), 0xe887},     // help
+        {QStringLiteral("face.smiling"), 0xe813},                 // sentiment_satisfied
+        {QStringLiteral("bubble.left.and.bubble.right"), 0xe0bf}, // forum
+        {QStringLiteral("sparkles"), 0xe65f},                     // auto_awesome
+        {QStringLiteral("figure.walk"), 0xe536},                  // directions_walk
+        {QStringLiteral("ear.fill"), 0xe023},                     // hearing
+        {QStringLiteral("face.smiling.inverse"), 0xe7f2},         // mood
+        {QStringLiteral("figure.walk.motion"), 0xe566},           // directions_run
+        {QStringLiteral("text.bubble.fill"), 0xe0d8},             // textsms
+        {QStringLiteral("star.circle.fill"), 0xe8d0},             // stars
+        {QStringLiteral("keyboard"), 0xe312},                     // keyboard
+        {QStringLiteral("square.stack.3d.up.fill"), 0xe53b},      // layers
+        {QStringLiteral("arrow.up.forward.app"), 0xe89e},         // open_in_new
+        {QStringLiteral("plus.app.fill"), 0xe146},                // add_box
+        {QStringLiteral("person.circle"), 0xe853},                // account_circle
+        {QStringLiteral("phone.arrow.down.left"), 0xe0b5},        // call_received
+        {QStringLiteral("graduationcap.fill"), 0xe80c},           // school
+        {QStringLiteral("heart.fill"), 0xe87d},                   // favorite
+        {QStringLiteral("video.fill"), 0xe04b},                   // videocam
+        {QStringLiteral("speaker.wave.3.fill"), 0xe050},          // volume_up
+        {QStringLiteral("textformat.size"), 0xe245},              // format_size
+        {QStringLiteral("hand.tap.fill"), 0xe913},                // touch_app
+        {QStringLiteral("square.grid.2x2.fill"), 0xe5c3},         // apps
+        {QStringLiteral("terminal.fill"), 0xeb8e},                // terminal
+        {QStringLiteral("link"), 0xe157},                         // link
     };
     return glyphs;
 }

@@ -2,9 +2,14 @@
 
 #include "callers/relationshipstyle.h"
 
+#include <QEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
 
 void qml_register_types_Calvento_Common();
 
@@ -12,6 +17,9 @@ namespace {
 
 // Below this lightness the desktop's window colour counts as a dark scheme.
 constexpr int darkWindowLightness = 128;
+// The desktop text size the design's type sizes are meant for, and the largest growth.
+constexpr double referencePointSize = 10.0;
+constexpr double largestFontScale = 3.0;
 
 } // namespace
 
@@ -20,7 +28,48 @@ Theme::Theme()
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         m_dark =
             QGuiApplication::palette().color(QPalette::Window).lightness() < darkWindowLightness;
+        // The application learns of a new desktop font through a FontChange event.
+        QCoreApplication::instance()->installEventFilter(this);
     }
+    updateFontScale();
+}
+
+bool Theme::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationFontChange) {
+        updateFontScale();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Theme::updateFontScale()
+{
+    double scale = m_fontScaleOverride;
+    if (scale <= 0.0) {
+        scale = 1.0;
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            const double points = QFontInfo(QGuiApplication::font()).pointSizeF();
+            if (points > 0.0) {
+                scale = std::clamp(points / referencePointSize, 1.0, largestFontScale);
+            }
+        }
+    }
+    if (qFuzzyCompare(scale, m_fontScale)) {
+        return;
+    }
+    m_fontScale = scale;
+    Q_EMIT fontScaleChanged();
+}
+
+void Theme::setFontScaleOverride(double scale)
+{
+    m_fontScaleOverride = scale;
+    updateFontScale();
+}
+
+int Theme::scaled(int designSize) const
+{
+    return static_cast<int>(std::lround(designSize * m_fontScale));
 }
 
 Theme &Theme::instance()
@@ -85,6 +134,21 @@ QColor Theme::blue() const
     return pick(0xff007aff, 0xff0a84ff);
 }
 
+QColor Theme::orange() const
+{
+    return pick(0xffff9500, 0xffff9f0a);
+}
+
+QColor Theme::pink() const
+{
+    return pick(0xffff2d55, 0xffff375f);
+}
+
+QColor Theme::yellow() const
+{
+    return pick(0xffffcc00, 0xffffd60a);
+}
+
 QColor Theme::gray() const
 {
     return pick(0xff8e8e93, 0xff8e8e93);
@@ -124,6 +188,16 @@ QColor Theme::secondary() const
 {
     // 60 % of the label colour, as secondary labels are
     return pick(0x993c3c43, 0x99ebebf5);
+}
+
+QColor Theme::focusRing() const
+{
+    return blue();
+}
+
+QColor Theme::separator() const
+{
+    return pick(0x4a3c3c43, 0x99545458);
 }
 
 QVariantList Theme::avatarGradient(const QString &relationship, bool stealth) const

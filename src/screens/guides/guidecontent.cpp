@@ -283,8 +283,8 @@ QVariantList GuideContent::howItWorksRows() const
     QVariantList list;
     int number = 0;
     for (Text text : howItWorks()) {
-        list.append(
-            QVariantMap{{QStringLiteral("number"), ++number}, {QStringLiteral("text"), translated(text)}});
+        list.append(QVariantMap{{QStringLiteral("number"), ++number},
+                                {QStringLiteral("text"), translated(text)}});
     }
     return list;
 }

@@ -63,6 +63,9 @@ void TipsView::setShown(bool shown)
         return;
     }
     m_shown = shown;
+    if (shown) {
+        startOver();
+    }
     Q_EMIT shownChanged();
     updatePulse();
 }
@@ -70,4 +73,21 @@ void TipsView::setShown(bool shown)
 void TipsView::updatePulse()
 {
     m_soundTrigger->setPageVisible(m_shown && m_selectedTab == triggerTab);
+}
+
+void TipsView::startOver()
+{
+    setShowingShortcutSetup(false);
+    if (m_expandedCard != noCard) {
+        m_expandedCard = noCard;
+        Q_EMIT expandedCardChanged();
+    }
+    if (m_selectedTechnique != 0) {
+        m_selectedTechnique = 0;
+        Q_EMIT selectedTechniqueChanged();
+    }
+    if (m_selectedTab != quickStartTab) {
+        m_selectedTab = quickStartTab;
+        Q_EMIT selectedTabChanged();
+    }
 }

@@ -12,8 +12,8 @@ class RunLoop;
 
 // The tips screen's state: which of the three pages is shown, which tip card is open (at most
 // one), which technique card is selected (always exactly one), and whether the shortcut
-// walkthrough is up. Made afresh for each presentation, so each starts on page 0 with every tip
-// card closed and the first technique selected.
+// walkthrough is up. Each presentation (`shown` turning true) starts over on page 0 with every
+// tip card closed, the first technique selected and no walkthrough.
 class TipsView : public QObject
 {
     Q_OBJECT
@@ -70,6 +70,7 @@ Q_SIGNALS:
     void shownChanged();
 
 private:
+    void startOver();
     void updatePulse();
 
     SoundTriggerGuide *m_soundTrigger;

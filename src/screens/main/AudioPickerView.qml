@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Dialogs
 import Calvento.Common
 import Calvento.Main
@@ -11,42 +10,18 @@ Item {
     required property AudioPickerViewState picker
     property bool shown: false
 
-    // Navigation bar: "Close" at the trailing end.
-    AbstractButton {
-        id: closeButton
+    SheetPage {
+        id: page
 
-        objectName: "closeButton"
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        y: 16
-        z: 1
-        implicitWidth: implicitContentWidth
-        implicitHeight: 28
-        text: "Close"
-        Accessible.name: text
-        background: null
-        contentItem: Text {
-            text: closeButton.text
-            font.pixelSize: 17
-            color: Theme.blue
-            verticalAlignment: Text.AlignVCenter
-        }
-        onClicked: view.picker.close()
-    }
-
-    Flickable {
         anchors.fill: parent
-        anchors.topMargin: 56
-        contentHeight: content.height + 40
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
+        onCloseRequested: view.picker.close()
+        scroller.spacing: Theme.spacingXL
 
         Column {
             id: content
 
-            x: 20
-            width: parent.width - 40
-            spacing: 20
+            width: parent.width
+            spacing: Theme.spacingXL
 
             Column {
                 width: parent.width
@@ -58,64 +33,48 @@ Item {
                     size: 60
                     color: Theme.green
                 }
-                Text {
+                TextLabel {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Custom audio"
-                    font.pixelSize: 22
+                    text: qsTr("Custom audio")
+                    font.pixelSize: Theme.fontTitle2
                     font.bold: true
-                    color: Theme.primary
+                    Accessible.role: Accessible.Heading
                 }
-                Text {
+                TextLabel {
                     objectName: "audioSubtitle"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: view.picker.subtitle
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontSubheadline
                     color: Theme.secondary
+                }
+                Text {
+                    objectName: "importError"
+                    visible: text !== ""
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    text: view.picker.importError
+                    font.pixelSize: 15
+                    color: Theme.red
                 }
             }
 
-            AbstractButton {
+            PrimaryButton {
                 id: importButton
 
                 objectName: "importButton"
                 visible: !view.picker.hasAudio
                 width: parent.width
-                height: 56
-                text: "Import audio file"
-                Accessible.name: text
+                height: Math.max(56, implicitHeight)
+                text: qsTr("Import audio file")
+                symbol: "square.and.arrow.down"
+                startColor: Theme.green
+                endColor: Theme.mint
+                lifted: true
                 onClicked: view.picker.isImporting = true
-
-                background: GradientFill {
-                    radius: 16
-                    diagonal: false
-                    startColor: Theme.green
-                    endColor: Theme.mint
-                    shadowColor: Theme.faded(Theme.green, 0.3)
-                    shadowRadius: 10
-                    shadowY: 5
-                }
-                contentItem: Item {
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: 8
-
-                        Symbol {
-                            name: "square.and.arrow.down"
-                            size: 18
-                            color: "white"
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        Text {
-                            text: importButton.text
-                            font.pixelSize: 17
-                            font.weight: Font.DemiBold
-                            color: "white"
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                    }
-                }
             }
 
             Column {
@@ -126,13 +85,15 @@ Item {
                 Rectangle {
                     objectName: "fileRow"
                     width: parent.width
-                    height: 60
+                    height: Math.max(60, fileLabels.implicitHeight + Theme.spacingL)
                     radius: 12
                     color: Theme.systemGray6Color
 
                     Row {
                         anchors.left: parent.left
                         anchors.leftMargin: 12
+                        anchors.right: changeButton.left
+                        anchors.rightMargin: Theme.spacingS
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 10
 
@@ -143,51 +104,40 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Column {
+                            id: fileLabels
+
                             anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - x
                             spacing: 2
 
-                            Text {
-                                text: "Audio file"
-                                font.pixelSize: 12
+                            TextLabel {
+                                text: qsTr("Audio file")
+                                font.pixelSize: Theme.fontCaption
                                 color: Theme.secondary
                             }
-                            Text {
+                            TextLabel {
                                 objectName: "audioName"
-                                width: view.width - 40 - 24 - 32 - 90
+                                width: parent.width
                                 text: view.picker.audioName
                                 elide: Text.ElideRight
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.fontSubheadline
                                 font.bold: true
-                                color: Theme.primary
                             }
                         }
                     }
 
-                    AbstractButton {
+                    CapsuleButton {
                         id: changeButton
 
                         objectName: "changeAudioButton"
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        implicitWidth: implicitContentWidth + 20
-                        implicitHeight: 26
-                        text: "Change"
-                        Accessible.name: "Change audio file"
+                        text: qsTr("Change")
+                        Accessible.name: qsTr("Change audio file")
+                        fontSize: Theme.fontCaption
+                        tint: Theme.green
                         onClicked: view.picker.isImporting = true
-
-                        background: Rectangle {
-                            radius: height / 2
-                            color: Theme.faded(Theme.green, 0.1)
-                        }
-                        contentItem: Text {
-                            text: changeButton.text
-                            font.pixelSize: 12
-                            font.bold: true
-                            color: Theme.green
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
                     }
                 }
 
@@ -214,38 +164,24 @@ Item {
                                 color: Theme.green
                                 anchors.verticalCenter: parent.verticalCenter
                             }
-                            Text {
-                                text: "Who's calling?"
-                                font.pixelSize: 17
+                            TextLabel {
+                                text: qsTr("Who's calling?")
                                 font.weight: Font.DemiBold
-                                color: Theme.primary
                                 anchors.verticalCenter: parent.verticalCenter
+                                Accessible.role: Accessible.Heading
                             }
                         }
 
-                        TextField {
+                        InputField {
                             id: nameField
 
                             objectName: "callerNameField"
                             width: parent.width
-                            placeholderText: "Enter caller name"
-                            leftPadding: 12
-                            rightPadding: 12
+                            label: qsTr("Caller name")
+                            placeholderText: qsTr("Enter caller name")
                             text: view.picker.editedCallerName
-                            font.pixelSize: 17
                             font.weight: Font.Medium
-                            color: Theme.primary
-                            placeholderTextColor: Theme.secondary
-                            inputMethodHints: Qt.ImhNoPredictiveText
-                            EnterKey.type: Qt.EnterKeyDone
-                            Accessible.name: "Caller name"
-                            background: Rectangle {
-                                implicitHeight: 44
-                                radius: 10
-                                color: Theme.systemGray6Color
-                                border.width: nameField.activeFocus ? 1.5 : 0.5
-                                border.color: nameField.activeFocus ? Theme.green : Theme.systemGray4Color
-                            }
+                            accent: Theme.green
                             onTextEdited: view.picker.editedCallerName = text
                             onAccepted: view.picker.submitCallerName()
                             onActiveFocusChanged: {
@@ -265,53 +201,28 @@ Item {
                             }
                         }
 
-                        Text {
-                            text: "This name will appear during the call"
-                            font.pixelSize: 12
+                        TextLabel {
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            text: qsTr("This name will appear during the call")
+                            font.pixelSize: Theme.fontCaption
                             color: Theme.secondary
                         }
                     }
                 }
 
-                AbstractButton {
+                PrimaryButton {
                     id: useButton
 
                     objectName: "useAudioButton"
                     width: parent.width
-                    height: 56
-                    text: "Use this audio"
-                    Accessible.name: text
+                    height: Math.max(56, implicitHeight)
+                    text: qsTr("Use this audio")
+                    symbol: "checkmark.circle.fill"
+                    startColor: Theme.green
+                    endColor: Theme.mint
+                    lifted: true
                     onClicked: view.picker.useSelectedAudio()
-
-                    background: GradientFill {
-                        radius: 16
-                        diagonal: false
-                        startColor: Theme.green
-                        endColor: Theme.mint
-                        shadowColor: Theme.faded(Theme.green, 0.3)
-                        shadowRadius: 10
-                        shadowY: 5
-                    }
-                    contentItem: Item {
-                        Row {
-                            anchors.centerIn: parent
-                            spacing: 8
-
-                            Symbol {
-                                name: "checkmark.circle.fill"
-                                size: 18
-                                color: "white"
-                                anchors.verticalCenter: parent.verticalCenter
-                            }
-                            Text {
-                                text: useButton.text
-                                font.pixelSize: 17
-                                font.weight: Font.DemiBold
-                                color: "white"
-                                anchors.verticalCenter: parent.verticalCenter
-                            }
-                        }
-                    }
                 }
             }
         }
@@ -320,7 +231,7 @@ Item {
     FileDialog {
         id: fileDialog
 
-        title: "Import audio file"
+        title: qsTr("Import audio file")
         fileMode: FileDialog.OpenFile
         nameFilters: view.picker.nameFilters
         onAccepted: view.picker.importFile(selectedFile)

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Calvento.Common
 import Calvento.Main
 
@@ -12,7 +11,7 @@ Column {
     required property ContentViewState contentView
     readonly property bool stealth: contentView.isStealthModeEnabled
 
-    spacing: 12
+    spacing: Theme.spacingM
 
     Item {
         width: parent.width
@@ -22,34 +21,33 @@ Column {
             id: headerLabel
 
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: Theme.spacingS
 
             Symbol {
                 name: "person.crop.circle"
-                size: 17
+                size: Theme.fontBody
                 color: Theme.primary
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Text {
-                text: "Who's calling you?"
-                font.pixelSize: 17
+            TextLabel {
+                text: qsTr("Who's calling you?")
                 font.weight: Font.DemiBold
-                color: Theme.primary
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.role: Accessible.Heading
             }
         }
 
-        AbstractButton {
+        ButtonBase {
             id: audioButton
 
             objectName: "audioButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: implicitContentWidth
-            implicitHeight: Math.max(28, implicitContentHeight)
-            text: section.contentView.useCustomAudio ? "Custom audio: " + section.contentView.customAudioName
-                                                     : "Custom audio"
-            Accessible.name: text
+            implicitWidth: Math.max(Theme.minimumTarget, implicitContentWidth)
+            implicitHeight: Math.max(Theme.minimumTarget, implicitContentHeight)
+            text: section.contentView.useCustomAudio ? qsTr("Custom audio: %1").arg(section.contentView.customAudioName)
+                                                     : qsTr("Custom audio")
+            focusRadius: height / 2
             onClicked: section.contentView.showingAudioPicker = true
 
             background: null
@@ -58,18 +56,20 @@ Column {
 
                     Symbol {
                         name: section.contentView.useCustomAudio ? "waveform.circle.fill" : "waveform.circle"
-                        size: 20
+                        size: 22
                         color: section.contentView.useCustomAudio ? Theme.green : Theme.secondary
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Text {
+                    TextLabel {
+                        objectName: "audioButtonName"
                         visible: section.contentView.useCustomAudio
                         text: section.contentView.customAudioName
                         width: Math.min(implicitWidth, 100)
                         elide: Text.ElideRight
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontCaption
                         color: Theme.secondary
                         anchors.verticalCenter: parent.verticalCenter
+                        Accessible.ignored: true
                     }
             }
         }

@@ -1,14 +1,17 @@
 import QtQuick
-import QtQuick.Controls
 import Calvento.Common
 import Calvento.Main
+import Calvento.Guides
 import Calvento.Selection
+import Calvento.Settings
 
 // The main screen: choose a delay and a caller, activate, and watch the countdown.
 Item {
     id: root
 
-    property ContentViewState contentView: ContentViewState {}
+    required property ContentViewState contentView
+    // The settings screen's state; null leaves the settings sheet empty.
+    property SettingsViewState settingsState: null
     readonly property bool stealth: contentView.isStealthModeEnabled
     readonly property color accent: stealth ? Theme.gray : Theme.indigo
 
@@ -51,24 +54,54 @@ Item {
         }
     }
 
-    Flickable {
-        id: scroller
+    readonly property bool anySheetOpen: tipsSheet.open || settingsSheet.open
+                                         || callerSelectionSheet.open || audioPickerSheet.open
+                                         || customDurationSheet.open || countdownSheet.open
+    // The column the content keeps to on wide windows.
+    readonly property real columnWidth: Math.min(width - 2 * Theme.spacingXXL, Theme.maximumContentWidth)
 
+    // Everything behind the sheets; it takes no input, keyboard or assistive press while one is
+    // open. Tab follows the reading order: Settings, then the page from the top, then Activate.
+    Item {
+        id: screenLayer
+
+        objectName: "screenLayer"
         anchors.fill: parent
-        anchors.topMargin: 10 + 44
-        contentWidth: width
-        contentHeight: column.height + 20
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        interactive: !root.contentView.showingCountdownSheet
+        enabled: !root.anySheetOpen
 
-        Column {
-            id: column
+        // Header row
+        Item {
+            id: header
 
-            x: 24
-            y: 20
-            width: scroller.width - 48
-            spacing: 24
+            width: root.columnWidth
+            height: Theme.minimumTarget + Theme.spacingS
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Theme.spacingS
+            z: 1
+
+            SymbolButton {
+                id: settingsButton
+
+                objectName: "settingsButton"
+                anchors.right: parent.right
+                anchors.rightMargin: -Theme.spacingS
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "gearshape.fill"
+                text: qsTr("Settings")
+                color: root.accent
+                onClicked: root.contentView.showingSettings = true
+            }
+        }
+
+        ScrollColumn {
+            id: scroller
+
+            objectName: "mainScroller"
+            anchors.fill: parent
+            anchors.topMargin: header.y + header.height
+            topInset: 0
+            bottomInset: bottomBar.height + Theme.spacingS
+            interactive: !root.contentView.showingCountdownSheet
 
             // Title block
             Column {
@@ -96,55 +129,33 @@ Item {
                     }
                 }
 
-                Text {
+                TextLabel {
                     objectName: "title"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Calvento"
-                    font.pixelSize: 32
+                    font.pixelSize: Theme.fontLargeTitle
                     font.bold: true
-                    color: Theme.primary
+                    Accessible.role: Accessible.Heading
                 }
 
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Your emergency exit"
-                    font.pixelSize: 15
+                TextLabel {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: qsTr("Your emergency exit")
+                    font.pixelSize: Theme.fontSubheadline
                     color: Theme.secondary
                 }
 
-                AbstractButton {
+                CapsuleButton {
                     id: tipsButton
 
                     objectName: "tipsButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Usage tips"
-                    implicitWidth: implicitContentWidth + 28
-                    leftPadding: 14
-                    implicitHeight: 30
-                    Accessible.name: text
+                    text: qsTr("Usage tips")
+                    symbol: "lightbulb.fill"
+                    tint: root.accent
                     onClicked: root.contentView.showingTips = true
-
-                    background: Rectangle {
-                        radius: height / 2
-                        color: root.stealth ? Theme.systemGray5Color : Theme.faded(Theme.indigo, 0.1)
-                    }
-                    contentItem: Row {
-                            spacing: 6
-
-                            Symbol {
-                                name: "lightbulb.fill"
-                                size: 12
-                                color: root.accent
-                                anchors.verticalCenter: parent.verticalCenter
-                            }
-                            Text {
-                                text: tipsButton.text
-                                font.pixelSize: 13
-                                font.weight: Font.Medium
-                                color: root.accent
-                                anchors.verticalCenter: parent.verticalCenter
-                            }
-                    }
                 }
 
                 Rectangle {
@@ -152,11 +163,11 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: root.stealth
                     width: badgeRow.implicitWidth + 20
-                    height: 24
-                    radius: 12
+                    height: Math.max(24, badgeRow.implicitHeight + 8)
+                    radius: height / 2
                     color: Theme.faded(Theme.green, 0.1)
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: "Ultra Stealth Mode"
+                    Accessible.name: badgeText.text
 
                     Row {
                         id: badgeRow
@@ -170,11 +181,14 @@ Item {
                             color: Theme.green
                             anchors.verticalCenter: parent.verticalCenter
                         }
-                        Text {
-                            text: "Ultra Stealth Mode"
-                            font.pixelSize: 12
+                        TextLabel {
+                            id: badgeText
+
+                            text: qsTr("Ultra Stealth Mode")
+                            font.pixelSize: Theme.fontCaption
                             color: Theme.green
                             anchors.verticalCenter: parent.verticalCenter
+                            Accessible.ignored: true
                         }
                     }
                 }
@@ -189,99 +203,56 @@ Item {
                 width: parent.width
                 contentView: root.contentView
             }
-
-            Item {
-                width: 1
-                height: 100
-            }
-        }
-    }
-
-    // Header row
-    AbstractButton {
-        id: settingsButton
-
-        objectName: "settingsButton"
-        anchors.right: parent.right
-        anchors.rightMargin: 24
-        y: 10
-        width: 44
-        height: 44
-        text: "Settings"
-        Accessible.name: text
-        onClicked: root.contentView.showingSettings = true
-
-        contentItem: Symbol {
-            name: "gearshape.fill"
-            size: 22
-            color: root.accent
-        }
-        background: null
-    }
-
-    // The activate button on its strip at the bottom.
-    Item {
-        id: bottomBar
-
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: 60 + 30 + 20 + 20
-
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.faded(Theme.systemBackgroundColor, 0) }
-                GradientStop { position: 20 / bottomBar.height; color: Theme.systemBackgroundColor }
-                GradientStop { position: 1; color: Theme.systemBackgroundColor }
-            }
         }
 
-        AbstractButton {
-            id: activateButton
+        // The activate button on its strip at the bottom, always in sight.
+        Item {
+            id: bottomBar
 
-            objectName: "activateButton"
+            objectName: "bottomBar"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 24
-            anchors.rightMargin: 24
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 30
-            height: 60
-            text: "Activate emergency call"
-            scale: root.contentView.animateButton ? 0.95 : 1
-            Accessible.name: text
-            onClicked: root.contentView.activateCall()
+            height: activateButton.height + Theme.spacingXL + Theme.spacingXL + Math.min(30, root.height * 0.04)
 
-            Behavior on scale {
-                SpringAnimation { spring: 4; damping: 0.35 }
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.faded(Theme.systemBackgroundColor, 0) }
+                    GradientStop { position: Theme.spacingXL / bottomBar.height; color: Theme.systemBackgroundColor }
+                    GradientStop { position: 1; color: Theme.systemBackgroundColor }
+                }
             }
 
-            background: GradientFill {
+            PrimaryButton {
+                id: activateButton
+
+                objectName: "activateButton"
+                width: root.columnWidth
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Math.min(30, root.height * 0.04) + Theme.spacingS
+                height: Math.max(Theme.buttonHeight + 10, implicitHeight)
                 radius: 25
-                startColor: root.stealth ? Theme.gray : Theme.indigo
-                endColor: root.stealth ? Theme.faded(Theme.gray, 0.8) : Theme.purple
-                shadowColor: root.stealth ? Theme.faded(Theme.gray, 0.3) : Theme.faded(Theme.indigo, 0.4)
-                shadowRadius: 20
-                shadowY: 10
-            }
-            contentItem: Item {
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 12
+                text: qsTr("Activate emergency call")
+                symbol: "phone.fill"
+                fontSize: Theme.fontBody + 1
+                stealth: root.stealth
+                lifted: true
+                onClicked: root.contentView.activateCall()
 
-                    Symbol {
-                        name: "phone.fill"
-                        size: 22
-                        color: "white"
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        text: activateButton.text
-                        font.pixelSize: 18
-                        font.weight: Font.DemiBold
-                        color: "white"
-                        anchors.verticalCenter: parent.verticalCenter
+                // A short bounce on each activation, back to full size.
+                SequentialAnimation {
+                    id: bounce
+
+                    NumberAnimation { target: activateButton; property: "scale"; to: 0.95; duration: 100; easing.type: Easing.OutQuad }
+                    SpringAnimation { target: activateButton; property: "scale"; to: 1; spring: 4; damping: 0.35 }
+                }
+                Connections {
+                    target: root.contentView
+
+                    function onAnimateButtonChanged() {
+                        bounce.restart();
                     }
                 }
             }
@@ -290,27 +261,37 @@ Item {
 
     // Sheets, each shown while its flag is set.
     Sheet {
+        id: tipsSheet
+
         objectName: "tipsSheet"
-        title: "Usage tips"
+        title: qsTr("Usage tips")
         open: root.contentView.showingTips
         onDismissRequested: root.contentView.showingTips = false
 
-        PlaceholderSheetContent {
-            title: "Usage tips"
+        TipsView {
+            shown: root.contentView.showingTips
             onCloseRequested: root.contentView.showingTips = false
         }
     }
 
     Sheet {
+        id: settingsSheet
+
         objectName: "settingsSheet"
-        title: "Settings"
+        title: qsTr("Settings")
         open: root.contentView.showingSettings
         showsDragIndicator: false
         onDismissRequested: root.contentView.showingSettings = false
 
-        PlaceholderSheetContent {
-            title: "Settings"
-            onCloseRequested: root.contentView.showingSettings = false
+        Loader {
+            anchors.fill: parent
+            // The settings state comes from the application; a screen shown without it (a
+            // test of the main screen alone) has no settings to draw.
+            active: root.settingsState !== null
+            sourceComponent: SettingsView {
+                settings: root.settingsState
+                onCloseRequested: root.contentView.showingSettings = false
+            }
         }
     }
 
@@ -319,8 +300,10 @@ Item {
     }
 
     Sheet {
+        id: audioPickerSheet
+
         objectName: "audioPickerSheet"
-        title: "Custom audio"
+        title: qsTr("Custom audio")
         open: root.contentView.showingAudioPicker
         onDismissRequested: root.contentView.audioPicker.close()
 
@@ -332,13 +315,17 @@ Item {
     }
 
     Sheet {
+        id: customDurationSheet
+
         objectName: "customDurationSheet"
-        title: "Custom delay"
+        title: qsTr("Custom delay")
         open: root.contentView.showingCustomDuration
-        fixedHeight: 376
+        fixedHeight: Math.max(376, durationPicker.implicitHeight)
         onDismissRequested: root.contentView.showingCustomDuration = false
 
         CustomDurationPicker {
+            id: durationPicker
+
             anchors.fill: parent
             picker: root.contentView.durationPicker
             stealth: root.stealth
@@ -346,13 +333,17 @@ Item {
     }
 
     Sheet {
+        id: countdownSheet
+
         objectName: "countdownSheet"
-        title: "Call scheduled"
+        title: qsTr("Call scheduled")
         open: root.contentView.showingCountdownSheet
-        fixedHeight: 400
+        fixedHeight: Math.max(400, countdownView.implicitHeight)
         dismissable: false
 
         CountdownBottomSheet {
+            id: countdownView
+
             anchors.fill: parent
             countdown: root.contentView.countdown
             stealth: root.stealth

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Calvento.Common
 import Calvento.Main
 
@@ -12,18 +11,23 @@ Item {
 
     signal cancelRequested
 
+    // What the sheet needs to show everything above and including the cancel button.
+    implicitHeight: column.y + column.implicitHeight + Theme.spacingXL + cancelButton.height + Theme.spacingXL
+
     Column {
+        id: column
+
         anchors.left: parent.left
         anchors.right: parent.right
         y: 28
         spacing: 0
 
-        Text {
+        TextLabel {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Call scheduled"
-            font.pixelSize: 22
+            text: qsTr("Call scheduled")
+            font.pixelSize: Theme.fontTitle2
             font.bold: true
-            color: Theme.primary
+            Accessible.role: Accessible.Heading
         }
         Item {
             width: 1
@@ -68,21 +72,21 @@ Item {
                 anchors.centerIn: parent
                 spacing: 4
 
-                Text {
+                TextLabel {
                     objectName: "countdownTime"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: view.countdown.formattedTime
                     font.pixelSize: 36
                     font.bold: true
-                    color: Theme.primary
                     Accessible.name: text + " " + view.countdown.statusText
                 }
-                Text {
+                TextLabel {
                     objectName: "countdownStatus"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: view.countdown.statusText
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                     color: Theme.secondary
+                    Accessible.ignored: true
                 }
             }
         }
@@ -106,9 +110,11 @@ Item {
                     color: Theme.blue
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Text {
-                    text: "Keep your phone within reach"
-                    font.pixelSize: 12
+                TextLabel {
+                    width: parent.parent.width - 22
+                    wrapMode: Text.Wrap
+                    text: qsTr("Keep your phone within reach")
+                    font.pixelSize: Theme.fontCaption
                     color: Theme.secondary
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -122,9 +128,11 @@ Item {
                     color: Theme.green
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Text {
-                    text: "Audio plays through earpiece like a real call"
-                    font.pixelSize: 12
+                TextLabel {
+                    width: parent.parent.width - 22
+                    wrapMode: Text.Wrap
+                    text: qsTr("Audio plays through earpiece like a real call")
+                    font.pixelSize: Theme.fontCaption
                     color: Theme.secondary
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -132,27 +140,36 @@ Item {
         }
     }
 
-    AbstractButton {
+    ButtonBase {
         id: cancelButton
 
         objectName: "cancelCallButton"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 20
-        height: 50
-        text: "Cancel call"
-        Accessible.name: text
+        anchors.margins: Theme.spacingXL
+        height: Math.max(Theme.buttonHeight, implicitContentHeight + Theme.spacingL)
+        focusRadius: Theme.radiusL + 3
+        text: qsTr("Cancel call")
         onClicked: view.cancelRequested()
 
         background: Rectangle {
-            radius: 16
+            radius: Theme.radiusL
             color: Theme.red
+
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: "black"
+                opacity: cancelButton.pressed ? 0.15 : 0
+            }
         }
         contentItem: Item {
+            implicitHeight: children[0].implicitHeight
+
             Row {
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: Theme.spacingS
 
                 Symbol {
                     name: "xmark.circle.fill"
@@ -160,12 +177,12 @@ Item {
                     color: "white"
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Text {
+                TextLabel {
                     text: cancelButton.text
-                    font.pixelSize: 17
                     font.weight: Font.DemiBold
                     color: "white"
                     anchors.verticalCenter: parent.verticalCenter
+                    Accessible.ignored: true
                 }
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Calvento.Common
 
 // The imported recording in use: its caller, its file, edit and remove.
@@ -13,7 +12,7 @@ Rectangle {
     signal removeRequested
 
     objectName: "customAudioCard"
-    implicitHeight: 56 + 32
+    implicitHeight: Math.max(56, labels.implicitHeight) + 32
     radius: 16
     color: Theme.faded(Theme.green, 0.1)
     border.color: Theme.green
@@ -44,25 +43,28 @@ Rectangle {
         }
 
         Column {
+            id: labels
+
             anchors.verticalCenter: parent.verticalCenter
-            width: card.width - 16 - 56 - 12 - buttons.width - 28
+            width: card.width - 16 - 56 - 12 - buttons.width - Theme.spacingS - Theme.spacingS
             spacing: 4
 
-            Text {
+            TextLabel {
                 objectName: "customAudioTitle"
                 width: parent.width
                 text: card.title
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
-                font.pixelSize: 17
                 font.weight: Font.DemiBold
-                color: Theme.primary
             }
-            Text {
+            TextLabel {
+                objectName: "customAudioFile"
                 width: parent.width
                 text: card.audioName
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCaption
                 color: Theme.secondary
             }
         }
@@ -72,37 +74,25 @@ Rectangle {
         id: buttons
 
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 12
+        spacing: 0
 
-        AbstractButton {
+        SymbolButton {
             objectName: "editAudioButton"
-            width: 32
-            height: 32
-            text: "Edit custom audio"
-            Accessible.name: text
+            text: qsTr("Edit custom audio")
+            symbol: "gearshape.fill"
+            symbolSize: 20
+            color: Theme.secondary
             onClicked: card.editRequested()
-            background: null
-            contentItem: Symbol {
-                name: "gearshape.fill"
-                size: 20
-                color: Theme.secondary
-            }
         }
-        AbstractButton {
+        SymbolButton {
             objectName: "removeAudioButton"
-            width: 32
-            height: 32
-            text: "Remove custom audio"
-            Accessible.name: text
+            text: qsTr("Remove custom audio")
+            symbol: "xmark.circle.fill"
+            symbolSize: 24
+            color: Theme.secondary
             onClicked: card.removeRequested()
-            background: null
-            contentItem: Symbol {
-                name: "xmark.circle.fill"
-                size: 24
-                color: Theme.secondary
-            }
         }
     }
 }

@@ -12,13 +12,17 @@ Item {
     required property CustomDurationPickerState picker
     property bool stealth: false
 
+    implicitHeight: column.y + column.implicitHeight + Theme.spacingXL
+
     Column {
+        id: column
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 20
         anchors.rightMargin: 20
-        y: 30
-        spacing: 20
+        y: Theme.spacingXL
+        spacing: Theme.spacingL
 
         Column {
             width: parent.width
@@ -30,17 +34,19 @@ Item {
                 size: 40
                 color: view.stealth ? Theme.gray : Theme.indigo
             }
-            Text {
+            TextLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Custom delay"
-                font.pixelSize: 22
+                text: qsTr("Custom delay")
+                font.pixelSize: Theme.fontTitle2
                 font.bold: true
-                color: Theme.primary
+                Accessible.role: Accessible.Heading
             }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "Choose the exact duration before the call"
-                font.pixelSize: 15
+            TextLabel {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("Choose the exact duration before the call")
+                font.pixelSize: Theme.fontSubheadline
                 color: Theme.secondary
             }
         }
@@ -72,13 +78,22 @@ Item {
                     model: view.picker.maximumNumber - view.picker.minimumNumber + 1
                     currentIndex: view.picker.selectedNumber - view.picker.minimumNumber
                     onCurrentIndexChanged: view.picker.selectedNumber = currentIndex + view.picker.minimumNumber
-                    Accessible.name: "Number"
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.name: qsTr("Number")
+                    Accessible.description: String(numberWheel.currentIndex + view.picker.minimumNumber)
+                    Accessible.onIncreaseAction: numberWheel.currentIndex = Math.min(numberWheel.count - 1, numberWheel.currentIndex + 1)
+                    Accessible.onDecreaseAction: numberWheel.currentIndex = Math.max(0, numberWheel.currentIndex - 1)
 
-                    delegate: Text {
+                    FocusRing {
+                        radius: Theme.radiusS
+                    }
+
+                    delegate: TextLabel {
                         required property int index
 
                         text: index + view.picker.minimumNumber
-                        font.pixelSize: 22
+                        Accessible.ignored: true
+                        font.pixelSize: Theme.fontTitle2
                         color: Theme.primary
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -97,14 +112,23 @@ Item {
                     model: view.picker.unitNames
                     currentIndex: view.picker.selectedUnit
                     onCurrentIndexChanged: view.picker.selectedUnit = currentIndex
-                    Accessible.name: "Unit"
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.name: qsTr("Unit")
+                    Accessible.description: view.picker.unitNames[unitWheel.currentIndex] ?? ""
+                    Accessible.onIncreaseAction: unitWheel.currentIndex = Math.min(unitWheel.count - 1, unitWheel.currentIndex + 1)
+                    Accessible.onDecreaseAction: unitWheel.currentIndex = Math.max(0, unitWheel.currentIndex - 1)
 
-                    delegate: Text {
+                    FocusRing {
+                        radius: Theme.radiusS
+                    }
+
+                    delegate: TextLabel {
                         required property string modelData
                         required property int index
 
                         text: modelData
-                        font.pixelSize: 17
+                        Accessible.ignored: true
+                        font.pixelSize: Theme.fontBody
                         color: Theme.primary
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -114,30 +138,14 @@ Item {
             }
         }
 
-        AbstractButton {
+        PrimaryButton {
             id: confirmButton
 
             objectName: "confirmButton"
             width: parent.width
-            height: 50
-            text: "Confirm"
-            Accessible.name: text
+            text: qsTr("Confirm")
+            stealth: view.stealth
             onClicked: view.picker.confirmDuration()
-
-            background: GradientFill {
-                radius: 16
-                diagonal: false
-                startColor: view.stealth ? Theme.gray : Theme.indigo
-                endColor: view.stealth ? Theme.faded(Theme.gray, 0.8) : Theme.purple
-            }
-            contentItem: Text {
-                text: confirmButton.text
-                font.pixelSize: 17
-                font.weight: Font.DemiBold
-                color: "white"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
         }
     }
 }

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 import Calvento.Common
 
 // One delay choice; the custom slot shows a slider until a custom delay is confirmed.
-AbstractButton {
+ButtonBase {
     id: button
 
     property string label
@@ -15,14 +14,14 @@ AbstractButton {
     readonly property color contentColor: isSelected ? "white" : Theme.primary
 
     objectName: "delayButton"
-    implicitHeight: 44
-    text: showsSymbol ? "Custom delay" : label
-    Accessible.name: text
+    implicitHeight: Math.max(Theme.minimumTarget, implicitContentHeight + Theme.spacingM)
+    focusRadius: Theme.radiusM + 3
+    text: showsSymbol ? qsTr("Custom delay") : label
     Accessible.checkable: true
     Accessible.checked: isSelected
 
     background: Rectangle {
-        radius: 12
+        radius: Theme.radiusM
         color: button.isSelected ? (button.isStealthMode ? Theme.gray : Theme.indigo)
                                  : Theme.systemGray6Color
         border.width: button.isSelected ? 0 : 0.5
@@ -41,13 +40,18 @@ AbstractButton {
             size: 16
             color: button.contentColor
         }
-        Text {
+        implicitHeight: children[1].implicitHeight
+
+        TextLabel {
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width)
             visible: !button.showsSymbol
             text: button.label
-            font.pixelSize: 14
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontSubheadline - 1
             font.weight: button.isSelected ? Font.DemiBold : Font.Normal
             color: button.contentColor
+            Accessible.ignored: true
         }
     }
 }

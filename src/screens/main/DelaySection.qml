@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Calvento.Common
 import Calvento.Main
 
@@ -12,30 +11,29 @@ Column {
     required property ContentViewState contentView
     readonly property bool stealth: contentView.isStealthModeEnabled
 
-    spacing: 12
+    spacing: Theme.spacingM
 
     Row {
-        spacing: 8
+        spacing: Theme.spacingS
 
         Symbol {
             name: "timer"
-            size: 17
+            size: Theme.fontBody
             color: Theme.primary
             anchors.verticalCenter: parent.verticalCenter
         }
-        Text {
-            text: "Delay before call"
-            font.pixelSize: 17
+        TextLabel {
+            text: qsTr("Delay before call")
             font.weight: Font.DemiBold
-            color: Theme.primary
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.role: Accessible.Heading
         }
     }
 
     Rectangle {
         objectName: "customDelayRow"
         width: parent.width
-        height: customRow.implicitHeight + 16
+        height: Math.max(customRow.implicitHeight, changeButton.implicitHeight) + Theme.spacingS
         radius: 10
         color: Theme.systemGray6Color
         visible: section.contentView.showsCustomDelayRow
@@ -44,9 +42,11 @@ Column {
             id: customRow
 
             anchors.left: parent.left
-            anchors.leftMargin: 12
+            anchors.leftMargin: Theme.spacingM
+            anchors.right: changeButton.left
+            anchors.rightMargin: Theme.spacingS
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: Theme.spacingS
 
             Symbol {
                 name: "clock.badge.checkmark.fill"
@@ -54,32 +54,29 @@ Column {
                 color: Theme.green
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Text {
+            TextLabel {
                 objectName: "customDelayText"
-                text: "Custom delay: " + section.contentView.customDurationText
-                font.pixelSize: 15
+                width: parent.width - x
+                text: qsTr("Custom delay: %1").arg(section.contentView.customDurationText)
+                elide: Text.ElideRight
+                font.pixelSize: Theme.fontSubheadline
                 color: Theme.secondary
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
 
-        AbstractButton {
+        CapsuleButton {
             id: changeButton
 
             objectName: "changeDelayButton"
             anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: Theme.spacingS
             anchors.verticalCenter: parent.verticalCenter
-            text: "Change"
-            Accessible.name: text
+            text: qsTr("Change")
+            Accessible.name: qsTr("Change custom delay")
+            fontSize: Theme.fontCaption
+            tint: section.stealth ? Theme.gray : Theme.indigo
             onClicked: section.contentView.showingCustomDuration = true
-
-            contentItem: Text {
-                text: changeButton.text
-                font.pixelSize: 12
-                color: section.stealth ? Theme.gray : Theme.indigo
-            }
-            background: null
         }
     }
 
@@ -88,8 +85,8 @@ Column {
 
         width: parent.width
         columns: 3
-        rowSpacing: 12
-        columnSpacing: 12
+        rowSpacing: Theme.spacingM
+        columnSpacing: Theme.spacingM
 
         Repeater {
             // A count, not the list, so that the buttons live on and animate their changes.

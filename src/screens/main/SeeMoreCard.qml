@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 import Calvento.Common
 
 // Opens the full list of callers; the same in both modes.
-AbstractButton {
+ButtonBase {
     id: card
 
     objectName: "seeMoreCard"
@@ -11,8 +10,9 @@ AbstractButton {
     implicitHeight: implicitContentHeight + 24
     topPadding: 12
     bottomPadding: 12
-    text: "More"
-    Accessible.name: "More callers"
+    focusRadius: 19
+    text: qsTr("More")
+    Accessible.name: qsTr("More callers")
 
     background: GradientFill {
         radius: 16
@@ -42,22 +42,23 @@ AbstractButton {
                 width: 1
                 height: 8
             }
-            Text {
+            TextLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "More"
-                font.pixelSize: 13
+                text: card.text
+                font.pixelSize: Theme.fontFootnote
                 font.weight: Font.Medium
-                color: Theme.primary
+                Accessible.ignored: true
             }
             Item {
                 width: 1
                 height: 2
             }
-            Text {
+            TextLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "See all"
-                font.pixelSize: 11
+                text: qsTr("See all")
+                font.pixelSize: Theme.fontCaption2
                 color: Theme.secondary
+                Accessible.ignored: true
             }
     }
 }

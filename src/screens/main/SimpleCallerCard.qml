@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 import Calvento.Common
 
 // One built-in caller: avatar by relationship, name and relationship; selected cards glow.
-AbstractButton {
+ButtonBase {
     id: card
 
     property int callerIndex
@@ -21,8 +20,9 @@ AbstractButton {
     bottomPadding: 12
     leftPadding: 6
     rightPadding: 6
+    focusRadius: 19
     text: displayName
-    Accessible.name: displayName + ", " + relationship
+    Accessible.name: qsTr("%1, %2").arg(displayName).arg(relationship)
     Accessible.checkable: true
     Accessible.checked: isSelected
 
@@ -60,9 +60,10 @@ AbstractButton {
                     startColor: card.avatarColors[0]
                     endColor: card.avatarColors[1]
                 }
-                Text {
+                TextLabel {
                     anchors.centerIn: parent
                     text: card.initial
+                    Accessible.ignored: true
                     font.pixelSize: 24
                     font.weight: Font.DemiBold
                     color: "white"
@@ -72,27 +73,30 @@ AbstractButton {
                 width: 1
                 height: 8
             }
-            Text {
+            TextLabel {
+                objectName: "cardName"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: card.displayName
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
-                font.pixelSize: 13
+                maximumLineCount: 2
+                font.pixelSize: Theme.fontFootnote
                 font.weight: Font.Medium
-                color: Theme.primary
+                Accessible.ignored: true
             }
             Item {
                 width: 1
                 height: 2
             }
-            Text {
+            TextLabel {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: card.relationship
                 elide: Text.ElideRight
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontCaption2
                 color: Theme.secondary
+                Accessible.ignored: true
             }
     }
 }

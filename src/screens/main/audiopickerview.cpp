@@ -1,17 +1,21 @@
 #include "audiopickerview.h"
 
 #include "contentview.h"
+#include "recordingname.h"
 
 #include "platform/fileaccess.h"
 #include "platform/log.h"
+#include "platform/recordingcheck.h"
 #include "platform/runloop.h"
 
 #include <QPointer>
 
-AudioPickerView::AudioPickerView(ContentView &presenter, FileAccess *fileAccess)
+AudioPickerView::AudioPickerView(ContentView &presenter, FileAccess *fileAccess,
+                                 RecordingCheck *recordingCheck)
     : QObject(&presenter)
     , m_presenter(presenter)
     , m_fileAccess(fileAccess)
+    , m_recordingCheck(recordingCheck)
 {
     connect(&presenter, &ContentView::customAudioChanged, this, &AudioPickerView::audioChanged);
 }
@@ -69,14 +73,13 @@ QStringList AudioPickerView::nameFilters()
 
 QString AudioPickerView::nameOfFile(const QUrl &url)
 {
-    const QString fileName = url.fileName();
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? fileName.left(dot) : fileName;
+    return recordingNameOf(url);
 }
 
 void AudioPickerView::prepareForShowing()
 {
     setImporting(false);
+    setImportError({});
     setCallerNameFocused(false);
     const QString callerName = m_presenter.customCallerName();
     setEditedCallerName(callerName.isEmpty() ? ContentView::fallbackCustomCallerName : callerName);
@@ -88,6 +91,28 @@ void AudioPickerView::importFile(const QUrl &url)
     if (url.isEmpty()) {
         return;
     }
+    setImportError({});
+    const quint64 number = ++m_checkNumber;
+    RecordingCheck *check = m_recordingCheck;
+    if (!check) {
+        accept(url);
+        return;
+    }
+    QPointer<AudioPickerView> self(this);
+    check->check(url, [self, url, number](const std::optional<QString> &refusal) {
+        if (!self || number != self->m_checkNumber) {
+            return;
+        }
+        if (refusal) {
+            self->importFailed(*refusal);
+        } else {
+            self->accept(url);
+        }
+    });
+}
+
+void AudioPickerView::accept(const QUrl &url)
+{
     const bool granted = m_fileAccess && m_fileAccess->startAccessing(url);
     const QString name = nameOfFile(url);
     m_presenter.setCustomAudio(url, name);
@@ -104,9 +129,18 @@ void AudioPickerView::importFile(const QUrl &url)
     }
 }
 
+void AudioPickerView::setImportError(const QString &error)
+{
+    if (m_importError != error) {
+        m_importError = error;
+        Q_EMIT importErrorChanged();
+    }
+}
+
 void AudioPickerView::importFailed(const QString &error)
 {
     setImporting(false);
+    setImportError(error);
     Log::line(QStringLiteral("❌ Error importing audio: ") + error);
 }
 

@@ -8,6 +8,7 @@
 
 class ContentView;
 class FileAccess;
+class RecordingCheck;
 
 // The sheet that imports the user's own recording and names its caller. It writes back to the
 // main screen; importing alone does not switch the screen to the recording.
@@ -25,6 +26,8 @@ class AudioPickerView : public QObject
     Q_PROPERTY(bool isCallerNameFocused READ isCallerNameFocused WRITE setCallerNameFocused NOTIFY
                    isCallerNameFocusedChanged)
     Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+    // Why the last file chosen was not imported ("" when it was, or when none was refused).
+    Q_PROPERTY(QString importError READ importError NOTIFY importErrorChanged)
 
 public:
     // seconds before the keyboard comes up on the name field after an import
@@ -33,7 +36,9 @@ public:
     static constexpr double useDelay = 0.1;
 
     // `fileAccess` may be null: plain files need no access grant.
-    AudioPickerView(ContentView &presenter, FileAccess *fileAccess);
+    // `recordingCheck` may be null: files are then taken unchecked.
+    AudioPickerView(ContentView &presenter, FileAccess *fileAccess,
+                    RecordingCheck *recordingCheck = nullptr);
 
     [[nodiscard]] bool hasAudio() const;
     [[nodiscard]] QString audioName() const;
@@ -43,6 +48,7 @@ public:
     [[nodiscard]] bool isImporting() const { return m_isImporting; }
     void setImporting(bool importing);
     [[nodiscard]] bool isCallerNameFocused() const { return m_isCallerNameFocused; }
+    [[nodiscard]] QString importError() const { return m_importError; }
     void setCallerNameFocused(bool focused);
     // The file dialog's filters: audio in general, then mp3, m4a and wav.
     [[nodiscard]] static QStringList nameFilters();
@@ -51,7 +57,8 @@ public:
 
     // Each showing starts with the main screen's caller name in the field.
     void prepareForShowing();
-    // The file importer's outcomes.
+    // The file importer's outcomes. A chosen file is first looked at by the shared
+    // RecordingCheck, off the main thread, and imported only once it passes.
     Q_INVOKABLE void importFile(const QUrl &url);
     Q_INVOKABLE void importFailed(const QString &error);
     Q_INVOKABLE void submitCallerName();
@@ -63,11 +70,19 @@ Q_SIGNALS:
     void editedCallerNameChanged();
     void isImportingChanged();
     void isCallerNameFocusedChanged();
+    void importErrorChanged();
 
 private:
+    void accept(const QUrl &url);
+    void setImportError(const QString &error);
+
     ContentView &m_presenter;
     FileAccess *m_fileAccess;
+    RecordingCheck *m_recordingCheck;
     QString m_editedCallerName;
     bool m_isImporting = false;
     bool m_isCallerNameFocused = false;
+    QString m_importError;
+    // Only the answer about the latest file chosen counts.
+    quint64 m_checkNumber = 0;
 };

@@ -9,45 +9,24 @@
 #include "platform/preferencesstore.h"
 #include "platform/runloop.h"
 #include "screens/common/theme.h"
+#include "screens/guides/guides.h"
+#include "screens/settings/settingsview.h"
 
 #include <QVariantMap>
 #include <QtGlobal>
 
 void qml_register_types_Calvento_Main();
 
-namespace {
-
-template<typename T> T &installed(T *instance, const char *what)
-{
-    if (!instance) {
-        // The application installs every shared instance before the window loads.
-        qFatal("The main screen needs the shared %s, and none is installed", what);
-    }
-    return *instance;
-}
-
-} // namespace
-
 ContentView::ContentView(FakeCallManager &engine, ContactNameManager &names,
                          PreferencesStore &store, RunLoop &runLoop, FileAccess *fileAccess,
-                         QObject *parent)
+                         RecordingCheck *recordingCheck, QObject *parent)
     : QObject(parent)
     , m_engine(&engine)
     , m_names(&names)
     , m_store(&store)
     , m_runLoop(&runLoop)
 {
-    setUp(fileAccess);
-}
-
-ContentView::ContentView(QObject *parent)
-    : QObject(parent)
-    , m_engine(&installed(FakeCallManager::shared(), "engine"))
-    , m_names(&installed(ContactNameManager::shared(), "contact names"))
-    , m_store(&installed(PreferencesStore::shared(), "preferences"))
-    , m_runLoop(&installed(RunLoop::shared(), "main loop"))
-{
-    setUp(nullptr);
+    setUp(fileAccess, recordingCheck);
 }
 
 ContentView::~ContentView()
@@ -60,15 +39,17 @@ ContentView::~ContentView()
 void ContentView::registerQmlModule()
 {
     Theme::registerQmlModule();
+    Guides::registerQmlModule();
+    SettingsView::registerQmlModule();
     qml_register_types_Calvento_Main();
 }
 
-void ContentView::setUp(FileAccess *fileAccess)
+void ContentView::setUp(FileAccess *fileAccess, RecordingCheck *recordingCheck)
 {
     m_recentCallers = std::make_unique<RecentCallers>(*m_store);
     m_durationPicker = new CustomDurationPicker(*this);
     m_countdown = new CountdownBottomSheet(*this);
-    m_audioPicker = new AudioPickerView(*this, fileAccess);
+    m_audioPicker = new AudioPickerView(*this, fileAccess, recordingCheck);
     m_callerRow = new CallerListModel(*m_names, this);
     readStealthMode();
     refreshCallerRow();

@@ -23,6 +23,7 @@
 class ContactNameManager;
 class FakeCallManager;
 class FileAccess;
+class RecordingCheck;
 class PreferencesStore;
 class RunLoop;
 class RunLoopTimer;
@@ -34,6 +35,7 @@ class ContentView : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ContentViewState)
+    QML_UNCREATABLE("made by the application, with the engine and the stores it shows")
     Q_PROPERTY(int selectedDelay READ selectedDelay NOTIFY selectedDelayChanged)
     Q_PROPERTY(int selectedCaller READ selectedCaller NOTIFY selectedCallerChanged)
     Q_PROPERTY(bool isCallScheduled READ isCallScheduled NOTIFY scheduleChanged)
@@ -84,15 +86,15 @@ public:
     static constexpr double countdownTickInterval = 1.0;
     static constexpr int initialSelectedDelay = 1;
 
-    // `fileAccess` may be null: plain files need no access grant.
+    // `fileAccess` may be null: plain files need no access grant. `recordingCheck` may be null:
+    // imported files are then taken unchecked.
     ContentView(FakeCallManager &engine, ContactNameManager &names, PreferencesStore &store,
-                RunLoop &runLoop, FileAccess *fileAccess = nullptr, QObject *parent = nullptr);
-    // What QML creates: the process-wide instances the application installed.
-    explicit ContentView(QObject *parent = nullptr);
+                RunLoop &runLoop, FileAccess *fileAccess = nullptr,
+                RecordingCheck *recordingCheck = nullptr, QObject *parent = nullptr);
     ~ContentView() override;
 
-    // Makes Calvento.Main (and Calvento.Common, which it uses) known to QML; the modules are
-    // linked statically, so nothing else would pull them in.
+    // Makes Calvento.Main (and Calvento.Common and Calvento.Settings, which it uses) known to
+    // QML; the modules are linked statically, so nothing else would pull them in.
     static void registerQmlModule();
 
     [[nodiscard]] static const QList<Delay> &delays();
@@ -182,7 +184,7 @@ Q_SIGNALS:
     void stealthModeChanged();
 
 private:
-    void setUp(FileAccess *fileAccess);
+    void setUp(FileAccess *fileAccess, RecordingCheck *recordingCheck);
     void readStealthMode();
     void endSchedule();
     void refreshCallerRow();

@@ -10,8 +10,9 @@ Item {
 
     required property CallerEditViewState edit
     property bool isStealthMode: false
-    // The relationship's style: avatarStart, avatarEnd, categorySymbol, categorySymbolColor.
-    property var look: ({})
+    // Read again when the scheme changes between light and dark.
+    readonly property var look: Theme.dark ? Theme.relationshipStyle(edit.relationship, isStealthMode)
+                                           : Theme.relationshipStyle(edit.relationship, isStealthMode)
     readonly property color accent: isStealthMode ? Theme.gray : Theme.indigo
 
     Rectangle {
@@ -96,9 +97,9 @@ Item {
 
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: view.look.categorySymbol ?? "person.fill"
+                        name: view.look.categorySymbol
                         size: 15
-                        color: view.look.categorySymbolColor ?? Theme.gray
+                        color: view.look.categorySymbolColor
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter

@@ -17,26 +17,6 @@ FocusScope {
     }
     readonly property bool stealth: contentView.isStealthModeEnabled
 
-    // A caller's style by relationship: avatarStart, avatarEnd, categorySymbol, categoryColor
-    // and categorySymbolColor.
-    function look(relationship: string): var {
-        const colors = Theme.avatarGradient(relationship, root.stealth);
-        const known = {
-            "Family": ["house.fill", Theme.avatarGradient("Family", false)[0]],
-            "Doctor": ["stethoscope", Theme.blue],
-            "Work": ["briefcase.fill", Theme.avatarGradient("Work", false)[0]],
-            "Emergency": ["exclamationmark.triangle.fill", Theme.red]
-        };
-        const row = known[relationship] ?? ["person.fill", Theme.gray];
-        return {
-            "avatarStart": colors[0],
-            "avatarEnd": colors[1],
-            "categorySymbol": row[0],
-            "categoryColor": row[1],
-            "categorySymbolColor": root.stealth ? Theme.gray : row[1]
-        };
-    }
-
     anchors.fill: parent
     z: 100
     focus: contentView.showingCallerSelection
@@ -310,20 +290,18 @@ FocusScope {
                     rowSpacing: 16
 
                     Repeater {
-                        model: root.sheetState.filteredCallers
+                        model: root.sheetState.callers
 
                         EnhancedCallerCardWithEdit {
-                            required property var modelData
+                            required callerIndex
+                            required displayName
+                            required initial
+                            required relationship
+                            required location
+                            required isSelected
 
                             width: (grid.width - grid.columnSpacing) / 2
-                            callerIndex: modelData.index
-                            displayName: modelData.displayName
-                            initial: modelData.initial
-                            relationship: modelData.relationship
-                            location: modelData.location
-                            isSelected: modelData.index === root.contentView.selectedCaller
                             isStealthMode: root.stealth
-                            look: root.look(modelData.relationship)
                             onClicked: root.sheetState.selectCaller(callerIndex)
                             onEditRequested: root.sheetState.editCaller(callerIndex)
 
@@ -356,7 +334,6 @@ FocusScope {
             anchors.fill: parent
             edit: root.sheetState.callerEdit
             isStealthMode: root.stealth
-            look: root.look(root.sheetState.callerEdit.relationship)
         }
     }
 

@@ -14,8 +14,9 @@ AbstractButton {
     property string location
     property bool isSelected: false
     property bool isStealthMode: false
-    // The relationship's style: avatarStart, avatarEnd, categoryColor.
-    property var look: ({})
+    // Read again when the scheme changes between light and dark.
+    readonly property var look: Theme.dark ? Theme.relationshipStyle(relationship, isStealthMode)
+                                           : Theme.relationshipStyle(relationship, isStealthMode)
 
     signal editRequested
 

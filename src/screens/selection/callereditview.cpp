@@ -1,10 +1,9 @@
 #include "callereditview.h"
 
-#include "callerselectionsheet.h"
-
 #include "callers/caller.h"
 #include "callers/contactnamemanager.h"
 #include "platform/runloop.h"
+#include "screens/common/callerlistmodel.h"
 
 CallerEditView::CallerEditView(QObject *parent)
     : QObject(parent)
@@ -60,7 +59,7 @@ QString CallerEditView::headerOriginal() const
 
 QString CallerEditView::avatarInitial() const
 {
-    return CallerSelectionSheet::initialOf(headerName());
+    return CallerListModel::initialOf(headerName());
 }
 
 void CallerEditView::show(int index)

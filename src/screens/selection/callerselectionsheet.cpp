@@ -9,8 +9,6 @@
 #include "screens/main/contentview.h"
 
 #include <QLocale>
-#include <QTextBoundaryFinder>
-#include <QVariantMap>
 
 void qml_register_types_Calvento_Selection();
 
@@ -27,9 +25,7 @@ CallerSelectionSheet::CallerSelectionSheet(QObject *parent)
 {
     connect(m_customAudioEdit, &CustomAudioEditView::dismissRequested, this,
             [this] { setShowingCustomAudioEdit(false); });
-    // The grid follows the search and the names; the selection is drawn from the presenter.
-    connect(this, &CallerSelectionSheet::searchTextChanged, this,
-            &CallerSelectionSheet::filteredCallersChanged);
+    connect(this, &CallerSelectionSheet::searchTextChanged, this, &CallerSelectionSheet::refilter);
 }
 
 CallerSelectionSheet::CallerSelectionSheet(ContentView &presenter, QObject *parent)
@@ -48,6 +44,8 @@ void CallerSelectionSheet::setPresenter(ContentView *presenter)
     }
     m_connections.clear();
     m_presenter = presenter;
+    delete m_callers;
+    m_callers = presenter ? new CallerListModel(presenter->names(), this) : nullptr;
     m_callerEdit->attach(presenter ? &presenter->names() : nullptr,
                          presenter ? &presenter->runLoop() : nullptr);
     m_customAudioEdit->setPresenter(presenter);
@@ -55,8 +53,11 @@ void CallerSelectionSheet::setPresenter(ContentView *presenter)
         const auto changed = [this] { Q_EMIT presenterStateChanged(); };
         m_connections = {
             connect(presenter, &ContentView::customAudioChanged, this, changed),
+            // A rename may find or lose a caller.
             connect(&presenter->names(), &ContactNameManager::versionChanged, this,
-                    &CallerSelectionSheet::filteredCallersChanged),
+                    &CallerSelectionSheet::refilter),
+            connect(presenter, &ContentView::selectedCallerChanged, m_callers,
+                    [this] { m_callers->setSelectedIndex(m_presenter->selectedCaller()); }),
             connect(presenter, &ContentView::sheetsChanged, this,
                     [this] {
                         const bool showing = m_presenter->showingCallerSelection();
@@ -73,9 +74,12 @@ void CallerSelectionSheet::setPresenter(ContentView *presenter)
             }
         };
     }
+    if (m_callers) {
+        m_callers->setSelectedIndex(presenter->selectedCaller());
+    }
+    refilter();
     Q_EMIT presenterChanged();
     Q_EMIT presenterStateChanged();
-    Q_EMIT filteredCallersChanged();
 }
 
 void CallerSelectionSheet::startFresh()
@@ -122,13 +126,6 @@ bool CallerSelectionSheet::matches(const QString &text, const QString &needle)
     return locale.toLower(text).contains(locale.toLower(needle));
 }
 
-QString CallerSelectionSheet::initialOf(const QString &name)
-{
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
-    const qsizetype end = graphemes.toNextBoundary();
-    return end > 0 ? name.left(end) : QString();
-}
-
 QList<int> CallerSelectionSheet::filteredIndices() const
 {
     const QList<Caller> &callers = Caller::defaultCallers();
@@ -145,24 +142,12 @@ QList<int> CallerSelectionSheet::filteredIndices() const
     return found;
 }
 
-QVariantList CallerSelectionSheet::filteredCallers() const
+void CallerSelectionSheet::refilter()
 {
-    const QList<Caller> &callers = Caller::defaultCallers();
-    const qint64 version = m_presenter ? m_presenter->names().version() : 0;
-    QVariantList cards;
-    for (const int i : filteredIndices()) {
-        const Caller &caller = callers.at(i);
-        const QString name = m_presenter ? m_presenter->displayName(i) : caller.name;
-        cards.append(QVariantMap{
-            {QStringLiteral("index"), i},
-            {QStringLiteral("displayName"), name},
-            {QStringLiteral("initial"), initialOf(name)},
-            {QStringLiteral("relationship"), caller.relationship},
-            {QStringLiteral("location"), caller.location.value_or(QString())},
-            {QStringLiteral("key"), QStringLiteral("%1-%2").arg(i).arg(version)},
-        });
+    if (m_callers) {
+        m_callers->setIndexes(filteredIndices());
     }
-    return cards;
+    Q_EMIT callersChanged();
 }
 
 QString CallerSelectionSheet::resultCountText() const

@@ -3,12 +3,12 @@
 #include "callereditview.h"
 #include "customaudioeditview.h"
 
+#include "screens/common/callerlistmodel.h"
 #include "screens/main/contentview.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -28,9 +28,9 @@ class CallerSelectionSheet : public QObject
                    isSearchFocusedChanged)
     Q_PROPERTY(bool showingCustomAudioEdit READ showingCustomAudioEdit WRITE
                    setShowingCustomAudioEdit NOTIFY showingCustomAudioEditChanged)
-    Q_PROPERTY(QVariantList filteredCallers READ filteredCallers NOTIFY filteredCallersChanged)
+    Q_PROPERTY(CallerListModel *callers READ callers NOTIFY presenterChanged)
     Q_PROPERTY(bool showsResultCount READ showsResultCount NOTIFY searchTextChanged)
-    Q_PROPERTY(QString resultCountText READ resultCountText NOTIFY filteredCallersChanged)
+    Q_PROPERTY(QString resultCountText READ resultCountText NOTIFY callersChanged)
     Q_PROPERTY(bool showsCustomAudioGear READ showsCustomAudioGear NOTIFY presenterStateChanged)
 
 public:
@@ -58,9 +58,9 @@ public:
 
     // Indices of the callers that `searchText` finds, in catalog order.
     [[nodiscard]] QList<int> filteredIndices() const;
-    // One map per found caller: index, displayName, initial, relationship, location and key
-    // ("{index}-{version}", so that a rename rebuilds the card).
-    [[nodiscard]] QVariantList filteredCallers() const;
+    // The grid's cards: the callers found, the main screen's choice selected; null before a
+    // presenter is given. A rename changes every card's key ("{index}-{version}").
+    [[nodiscard]] CallerListModel *callers() const { return m_callers; }
     [[nodiscard]] bool showsResultCount() const { return !m_searchText.isEmpty(); }
     [[nodiscard]] QString resultCountText() const;
     [[nodiscard]] bool showsCustomAudioGear() const;
@@ -76,8 +76,6 @@ public:
 
     // Case-insensitive containment under the user's locale, `needle` taken as typed.
     [[nodiscard]] static bool matches(const QString &text, const QString &needle);
-    // The first character as a reader sees it (a whole emoji, a letter with its accents).
-    [[nodiscard]] static QString initialOf(const QString &name);
 
 Q_SIGNALS:
     void presenterChanged();
@@ -85,14 +83,16 @@ Q_SIGNALS:
     void searchTextChanged();
     void isSearchFocusedChanged();
     void showingCustomAudioEditChanged();
-    void filteredCallersChanged();
+    void callersChanged();
 
 private:
     void startFresh();
+    void refilter();
 
     QPointer<ContentView> m_presenter;
     CallerEditView *m_callerEdit = nullptr;
     CustomAudioEditView *m_customAudioEdit = nullptr;
+    CallerListModel *m_callers = nullptr;
     QString m_searchText;
     bool m_isSearchFocused = false;
     bool m_showingCustomAudioEdit = false;

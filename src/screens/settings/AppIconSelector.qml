@@ -26,17 +26,18 @@ SheetPage {
                 id: row
 
                 required property var modelData
+                readonly property bool isSelected: modelData.id === page.selector.selectedIcon
 
                 objectName: "iconOption_" + modelData.id
+                implicitHeight: 60 + 2 * Theme.spacingM
                 text: modelData.name
                 subtitle: modelData.caption
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
-                Accessible.checked: modelData.isSelected
+                Accessible.checked: isSelected
                 onClicked: page.selector.selectIcon(modelData.id)
 
                 contentItem: Item {
-                    implicitHeight: 60 + 2 * Theme.spacingS
 
                     Image {
                         id: preview
@@ -88,7 +89,7 @@ SheetPage {
                         name: "checkmark.circle.fill"
                         size: Theme.fontTitle
                         color: Theme.indigo
-                        visible: row.modelData.isSelected
+                        visible: row.isSelected
                     }
                 }
             }
@@ -129,9 +130,6 @@ SheetPage {
         closePolicy: Popup.CloseOnEscape
         title: qsTr("Icon Changed")
         onClosed: page.selector.showingAlert = false
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: title
-        Accessible.description: page.selector.alertMessage
 
         background: Rectangle {
             radius: 14

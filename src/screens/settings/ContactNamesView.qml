@@ -8,12 +8,12 @@ import Calvento.Settings
 SheetPage {
     id: page
 
-    property ContactNamesViewState names: ContactNamesViewState {}
+    required property ContactNamesViewState names
 
     objectName: "contactNamesView"
     title: qsTr("Contacts")
 
-    Component.onCompleted: names.loadNames()
+    Component.onCompleted: names.begin()
 
     SectionCard {
         width: parent.width
@@ -51,7 +51,8 @@ SheetPage {
                 Column {
                     id: column
 
-                    x: Theme.spacingL
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.spacingL
                     anchors.right: action.left
                     anchors.rightMargin: Theme.spacingS
                     anchors.verticalCenter: parent.verticalCenter

@@ -8,7 +8,7 @@ import Calvento.Settings
 SheetStack {
     id: root
 
-    property SettingsViewState settings: SettingsViewState {}
+    required property SettingsViewState settings
     readonly property bool stealth: settings.isStealthModeEnabled
 
     // A row symbol's colour: its own, gray in stealth mode.
@@ -244,7 +244,9 @@ SheetStack {
     Component {
         id: contactNamesPage
 
-        ContactNamesView {}
+        ContactNamesView {
+            names: root.settings.contactNames
+        }
     }
 
     Component {

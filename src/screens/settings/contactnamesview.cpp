@@ -10,15 +10,6 @@
 
 namespace {
 
-PreferencesStore &installedStore()
-{
-    if (!PreferencesStore::shared()) {
-        // The application installs its preferences before the window loads.
-        qFatal("The contact names editor needs the shared preferences, and none is installed");
-    }
-    return *PreferencesStore::shared();
-}
-
 // A JSON object whose every member is text; nothing for anything else.
 std::optional<QMap<QString, QString>> decodeNames(const QByteArray &bytes)
 {
@@ -43,11 +34,6 @@ std::optional<QMap<QString, QString>> decodeNames(const QByteArray &bytes)
 ContactNamesView::ContactNamesView(PreferencesStore &store, QObject *parent)
     : QAbstractListModel(parent)
     , m_store(store)
-{
-}
-
-ContactNamesView::ContactNamesView(QObject *parent)
-    : ContactNamesView(installedStore(), parent)
 {
 }
 
@@ -93,6 +79,14 @@ QString ContactNamesView::nameAt(int row) const
         return it.value();
     }
     return Caller::defaultCallers().value(row).name;
+}
+
+void ContactNamesView::begin()
+{
+    setEditingIndex(std::nullopt);
+    m_customNames.clear();
+    refreshRows();
+    loadNames();
 }
 
 void ContactNamesView::loadNames()

@@ -17,6 +17,7 @@ class ContactNamesView : public QAbstractListModel
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ContactNamesViewState)
+    QML_UNCREATABLE("made by the settings screen's state")
     Q_PROPERTY(int editingIndex READ editingIndexOrNone NOTIFY editingIndexChanged)
 
 public:
@@ -29,8 +30,6 @@ public:
     Q_ENUM(Role)
 
     explicit ContactNamesView(PreferencesStore &store, QObject *parent = nullptr);
-    // What QML creates: the application's preferences.
-    explicit ContactNamesView(QObject *parent = nullptr);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
@@ -44,6 +43,8 @@ public:
 
     // Replaces the working copy with the stored names; unreadable stored data changes nothing.
     Q_INVOKABLE void loadNames();
+    // A new showing of the editor: no row in editing, the working copy as stored.
+    Q_INVOKABLE void begin();
     // The row's pencil or checkmark: saves and closes the row in editing, else opens the row
     // (another row in editing closes without saving; its text stays in the working copy).
     Q_INVOKABLE void rowAction(int row);

@@ -10,25 +10,13 @@
 
 void qml_register_types_Calvento_Settings();
 
-namespace {
-
-template<typename T> T &installed(T *instance, const char *what)
-{
-    if (!instance) {
-        // The application installs every shared service before the window loads.
-        qFatal("The settings screen needs the shared %s, and none is installed", what);
-    }
-    return *instance;
-}
-
-} // namespace
-
 SettingsView::SettingsView(PreferencesStore &store, Application &application, Haptics &haptics,
                            RunLoop &runLoop, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_application(application)
     , m_iconSelector(new AppIconSelector(store, application, haptics, runLoop, this))
+    , m_contactNames(new ContactNamesView(store, this))
 {
     connect(&m_store, &PreferencesStore::valueChanged, this, [this](const QString &key) {
         if (key == stealthModeKey) {
@@ -37,14 +25,6 @@ SettingsView::SettingsView(PreferencesStore &store, Application &application, Ha
             Q_EMIT currentIconNameChanged();
         }
     });
-}
-
-SettingsView::SettingsView(QObject *parent)
-    : SettingsView(installed(PreferencesStore::shared(), "preferences"),
-                   installed(Application::shared(), "application"),
-                   installed(Haptics::shared(), "haptics"),
-                   installed(RunLoop::shared(), "main loop"), parent)
-{
 }
 
 void SettingsView::registerQmlModule()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appiconselector.h"
+#include "contactnamesview.h"
 
 #include <QObject>
 #include <QString>
@@ -18,11 +19,13 @@ class SettingsView : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SettingsViewState)
+    QML_UNCREATABLE("made by the application")
     Q_PROPERTY(bool isStealthModeEnabled READ isStealthModeEnabled WRITE setStealthModeEnabled
                    NOTIFY stealthModeChanged)
     Q_PROPERTY(QString currentIconName READ currentIconName NOTIFY currentIconNameChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(AppIconSelector *iconSelector READ iconSelector CONSTANT)
+    Q_PROPERTY(ContactNamesView *contactNames READ contactNames CONSTANT)
 
 public:
     // The maker's pages and the support address.
@@ -33,8 +36,6 @@ public:
 
     SettingsView(PreferencesStore &store, Application &application, Haptics &haptics,
                  RunLoop &runLoop, QObject *parent = nullptr);
-    // What QML creates: the process-wide services the application installed.
-    explicit SettingsView(QObject *parent = nullptr);
 
     // Makes Calvento.Settings known to QML; the module is linked statically, so nothing else
     // would pull it in.
@@ -46,6 +47,7 @@ public:
     // The program's own version, "1.0.0".
     [[nodiscard]] static QString version();
     [[nodiscard]] AppIconSelector *iconSelector() const { return m_iconSelector; }
+    [[nodiscard]] ContactNamesView *contactNames() const { return m_contactNames; }
 
     // Where a link goes, from the build's web site and support address.
     [[nodiscard]] static QUrl url(Link link);
@@ -60,4 +62,5 @@ private:
     PreferencesStore &m_store;
     Application &m_application;
     AppIconSelector *m_iconSelector;
+    ContactNamesView *m_contactNames;
 };

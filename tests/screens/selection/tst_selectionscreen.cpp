@@ -16,8 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n"
-                           "    width: 400; height: 800\n    ContentView {}\n}\n";
+const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n    id: host\n"
+                           "    required property ContentViewState screenState\n"
+                           "    width: 400; height: 800\n"
+                           "    ContentView { contentView: host.screenState }\n}\n";
 
 const QUrl recording = QUrl::fromLocalFile(u"/home/me/Boss call.m4a"_s);
 
@@ -34,15 +36,12 @@ struct LoadedScreen {
     explicit LoadedScreen(bool stealth = false)
     {
         f.store.setBoolean(ContentView::stealthModeKey, stealth);
-        RunLoop::setShared(&f.engine.runLoop);
-        PreferencesStore::setShared(&f.store);
-        ContactNameManager::setShared(&f.names);
-        FakeCallManager::setShared(&f.engine.engine());
         engine.addImportPath(u"qrc:/"_s);
         window.resize(400, 800);
         QQmlComponent component(&engine);
         component.setData(hostQml, QUrl(u"qrc:/test/Host.qml"_s));
-        root.reset(component.create());
+        root.reset(component.createWithInitialProperties(
+            {{u"screenState"_s, QVariant::fromValue(&f.screen())}}));
         if (auto *item = qobject_cast<QQuickItem *>(root.get())) {
             item->setParentItem(window.contentItem());
             view = item->childItems().value(0);
@@ -53,14 +52,7 @@ struct LoadedScreen {
         screen = view ? view->property("contentView").value<ContentView *>() : nullptr;
         sheet = view ? view->findChild<CallerSelectionSheet *>() : nullptr;
     }
-    ~LoadedScreen()
-    {
-        root.reset();
-        FakeCallManager::setShared(nullptr);
-        ContactNameManager::setShared(nullptr);
-        PreferencesStore::setShared(nullptr);
-        RunLoop::setShared(nullptr);
-    }
+    ~LoadedScreen() { root.reset(); }
 
     [[nodiscard]] static QList<QQuickItem *> allItems(QQuickItem *from)
     {

@@ -145,6 +145,23 @@ void LinuxCallProvider::reportNewIncomingCall(
     answerLater(std::nullopt);
 }
 
+void LinuxCallProvider::prepareIncomingCall(const CallUpdate &update)
+{
+    m_ringTone.prepare();
+    if (ensureWindow()) {
+        return; // reporting the call will say why
+    }
+    // A call still on screen keeps its window as it is; the next one fills it in as it rings.
+    if (m_call || m_window->isVisible()) {
+        return;
+    }
+    m_screen.showCaller(update.localizedCallerName,
+                        update.remoteHandle ? update.remoteHandle->value : QString(),
+                        update.callerRelationship);
+    // The native window exists before it is first shown.
+    m_window->create();
+}
+
 void LinuxCallProvider::requestTransaction(const CallTransaction &transaction,
                                            std::function<void(std::optional<QString> error)> done)
 {

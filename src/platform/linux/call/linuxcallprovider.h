@@ -51,6 +51,8 @@ public:
     void setDelegate(CallProviderDelegate *delegate) override { m_delegate = delegate; }
     void reportNewIncomingCall(const QUuid &callUUID, const CallUpdate &update,
                                std::function<void(std::optional<QString> error)> done) override;
+    // Makes the window, hidden with the caller filled in, and loads the ring tone.
+    void prepareIncomingCall(const CallUpdate &update) override;
 
     // CallController
     void requestTransaction(const CallTransaction &transaction,

@@ -13,14 +13,18 @@ MediaAudioPlayer::MediaAudioPlayer(const QUrl &url, CallAudioRoute *route, QObje
     , m_output(new QAudioOutput(this))
 {
     m_player->setAudioOutput(m_output);
+    // Queued: opening the file may report at once, and no report may reach the delegate from
+    // inside play().
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
-            &MediaAudioPlayer::onMediaStatusChanged);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, &MediaAudioPlayer::onError);
+            &MediaAudioPlayer::onMediaStatusChanged, Qt::QueuedConnection);
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &MediaAudioPlayer::onError,
+            Qt::QueuedConnection);
     if (m_route) {
         connect(m_route, &CallAudioRoute::changed, this, &MediaAudioPlayer::applyVolume);
     }
     applyVolume();
-    m_player->setSource(m_url);
+    // The source is set when the call is answered: Qt 6.4's FFmpeg backend opens and probes the
+    // file on the calling thread, and nothing may hold up the main thread while the call rings.
 }
 
 MediaAudioPlayer::~MediaAudioPlayer()
@@ -49,7 +53,7 @@ void MediaAudioPlayer::applyVolume()
 
 bool MediaAudioPlayer::prepareToPlay()
 {
-    // The source was set at creation; FFmpeg opens it in the background.
+    // The factory has checked the file; it is opened by play().
     return m_player->error() == QMediaPlayer::NoError;
 }
 
@@ -57,6 +61,9 @@ bool MediaAudioPlayer::play()
 {
     m_isStopped = false;
     m_wantsPlayback = true;
+    if (m_player->source().isEmpty()) {
+        m_player->setSource(m_url);
+    }
     if (m_player->error() != QMediaPlayer::NoError) {
         // Already known to be undecodable: report it as playback would, on the next turn.
         QMetaObject::invokeMethod(this, &MediaAudioPlayer::onError, Qt::QueuedConnection);

@@ -13,7 +13,13 @@ public:
     explicit MediaAudioPlayerFactory(CallAudioRoute *route = nullptr);
 
     std::unique_ptr<AudioPlayer> createPlayer(const QUrl &url, QString *error) override;
+    // Makes the player now and hands it out when `url` is asked for next.
+    void preparePlayer(const QUrl &url) override;
 
 private:
+    // Whether a player for `url` can be made, else the reason in `error`.
+    [[nodiscard]] static bool check(const QUrl &url, QString *error);
+
     CallAudioRoute *m_route;
+    std::unique_ptr<AudioPlayer> m_prepared;
 };

@@ -15,25 +15,40 @@ RingTone::RingTone(QObject *parent)
 
 RingTone::~RingTone() = default;
 
-void RingTone::start()
+void RingTone::prepare()
 {
-    m_isRinging = true;
+    (void)effect();
+}
+
+QSoundEffect *RingTone::effect()
+{
+    if (m_effect) {
+        return m_effect;
+    }
     // Qt's audio output crashes in its render thread without a sound server: do not even try.
     PulseAudioSession::noteConnecting();
     if (QMediaDevices::audioOutputs().isEmpty()) {
+        return nullptr;
+    }
+    m_effect = new QSoundEffect(this);
+    m_effect->setSource(source);
+    m_effect->setLoopCount(QSoundEffect::Infinite);
+    m_effect->setVolume(1.0f);
+    return m_effect;
+}
+
+void RingTone::start()
+{
+    m_isRinging = true;
+    QSoundEffect *sound = effect();
+    if (!sound) {
         if (!m_reportedSilence) {
             m_reportedSilence = true;
             Log::line(QStringLiteral("⚠️ No audio output device: the call rings silently"));
         }
         return;
     }
-    if (!m_effect) {
-        m_effect = new QSoundEffect(this);
-        m_effect->setSource(source);
-        m_effect->setLoopCount(QSoundEffect::Infinite);
-        m_effect->setVolume(1.0f);
-    }
-    m_effect->play();
+    sound->play();
 }
 
 void RingTone::stop()

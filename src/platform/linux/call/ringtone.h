@@ -15,6 +15,8 @@ public:
     explicit RingTone(QObject *parent = nullptr);
     ~RingTone() override;
 
+    // Loads the sound so that start() only has to play it.
+    void prepare();
     void start();
     void stop();
     // True from start to stop, also when there is nothing to play it on.
@@ -23,6 +25,9 @@ public:
     static inline const QUrl source = QUrl(QStringLiteral("qrc:/calvento/ringtone/ringtone.wav"));
 
 private:
+    // The loaded effect; null when there is nothing to play it on.
+    QSoundEffect *effect();
+
     QSoundEffect *m_effect = nullptr;
     bool m_isRinging = false;
     bool m_reportedSilence = false;

@@ -1,0 +1,137 @@
+// `calvento`: the command. It links Qt Core and Qt D-Bus only, so that a request to the running
+// app costs no more than the bus call; the app itself is the program `calvento-app` beside it.
+#include "app/launcher/applicationclient.h"
+#include "app/launcher/commandline.h"
+#include "app/launcher/requestforwarding.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <variant>
+
+namespace {
+
+using RequestForwarding::print;
+
+// milliseconds a command waits for the app it started to take its name on the bus
+constexpr int startTimeout = 15000;
+
+QString appProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/calvento-app");
+}
+
+// Opens the log of a background app afresh, readable by the user only: it names callers.
+bool resetLog(const QString &path)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    QFile log(path);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    return log.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// With no app to talk to, starts one in the background that runs the request itself, and
+// returns once that app is on the bus. The app keeps none of this command's terminal or pipes:
+// a caller that reads the command's output to its end must not wait for the app.
+int startAppFor(const QStringList &arguments, const ApplicationClient &client)
+{
+    QProcess process;
+    process.setProgram(appProgram());
+    process.setArguments(QStringList{QStringLiteral("--background")} + arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    const QString logPath = RequestForwarding::backgroundLogPath();
+    if (resetLog(logPath)) {
+        // Both appending, so that the two streams interleave instead of overwriting each other.
+        process.setStandardOutputFile(logPath, QIODevice::Append);
+        process.setStandardErrorFile(logPath, QIODevice::Append);
+    } else {
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+    }
+    qint64 pid = 0;
+    if (!process.startDetached(&pid)) {
+        print(stderr,
+              QStringLiteral("calvento: could not start Calvento: %1").arg(process.errorString()));
+        return 1;
+    }
+    const QDeadlineTimer deadline(startTimeout);
+    while (!deadline.hasExpired()) {
+        if (client.isAppRunning()) {
+            return 0;
+        }
+        QThread::msleep(50);
+    }
+    print(stderr,
+          QStringLiteral("calvento: Calvento did not come up on the session bus within %1 s")
+              .arg(startTimeout / 1000));
+    return 1;
+}
+
+// This process becomes the app, with the terminal it was started from.
+int becomeApp(char *argv[])
+{
+    const QByteArray program = QFile::encodeName(appProgram());
+    ::execv(program.constData(), argv);
+    print(stderr,
+          QStringLiteral("calvento: could not start Calvento: %1 cannot be run").arg(appProgram()));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    const auto parsed = CommandLine::parse(arguments);
+    if (const auto *error = std::get_if<UsageError>(&parsed)) {
+        print(stderr, error->message);
+        return CommandLine::usageExitCode;
+    }
+    const LaunchRequest request = std::get<LaunchRequest>(parsed);
+    switch (request.kind) {
+    case LaunchRequest::Kind::Help:
+        print(stdout, CommandLine::usage());
+        return 0;
+    case LaunchRequest::Kind::Version:
+        print(stdout, QStringLiteral("calvento %1").arg(QStringLiteral(CALVENTO_VERSION)));
+        return 0;
+    case LaunchRequest::Kind::Shortcuts:
+        RequestForwarding::printShortcuts();
+        return 0;
+    default:
+        break;
+    }
+
+    QCoreApplication command(argc, argv);
+    const ApplicationClient app(QDBusConnection::sessionBus());
+    if (app.isAppRunning()) {
+        return RequestForwarding::forward(app, request);
+    }
+    if (!RequestForwarding::isAction(request)) {
+        return becomeApp(argv);
+    }
+    if (request.kind == LaunchRequest::Kind::Cancel) {
+        print(stdout, QStringLiteral("Calvento is not running: no call is scheduled."));
+        return 0;
+    }
+    if (!QDBusConnection::sessionBus().isConnected()) {
+        print(stderr, QStringLiteral("calvento: no session bus to reach Calvento on"));
+        return 1;
+    }
+    return startAppFor(arguments, app);
+}

@@ -1,0 +1,85 @@
+#include "requestforwarding.h"
+
+#include "applicationclient.h"
+#include "applicationservice.h"
+
+#include "intents/calventoshortcuts.h"
+
+#include <QDir>
+#include <QVariantMap>
+
+namespace RequestForwarding {
+
+bool isAction(const LaunchRequest &request)
+{
+    using Kind = LaunchRequest::Kind;
+    return request.kind == Kind::Trigger || request.kind == Kind::Emergency ||
+           request.kind == Kind::Cancel || request.kind == Kind::OpenUrl;
+}
+
+int forward(const ApplicationClient &client, const LaunchRequest &request)
+{
+    using Kind = LaunchRequest::Kind;
+    std::optional<QString> error;
+    switch (request.kind) {
+    case Kind::Trigger: {
+        QVariantMap options;
+        if (!request.contact.isEmpty()) {
+            options.insert(QStringLiteral("contact"), request.contact);
+        }
+        if (!request.delay.isEmpty()) {
+            options.insert(QStringLiteral("delay"), request.delay);
+        }
+        error = client.activateAction(ApplicationService::triggerAction,
+                                      options.isEmpty() ? QVariantList() : QVariantList{options});
+        break;
+    }
+    case Kind::Emergency:
+        error = client.activateAction(ApplicationService::emergencyAction);
+        break;
+    case Kind::Cancel:
+        error = client.activateAction(ApplicationService::cancelAction);
+        break;
+    case Kind::OpenUrl:
+        error = client.open(request.url);
+        break;
+    default:
+        error = request.background ? std::nullopt : client.activate();
+        break;
+    }
+    if (error) {
+        print(stderr,
+              QStringLiteral("calvento: the running app refused the request: %1").arg(*error));
+        return 1;
+    }
+    return 0;
+}
+
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
+    std::fflush(stream);
+}
+
+void printShortcuts()
+{
+    for (const AppShortcut &shortcut : CalventoShortcuts::appShortcuts()) {
+        print(stdout, shortcut.shortTitle);
+        for (const QString &phrase :
+             CalventoShortcuts::phrases(shortcut, QStringLiteral("Calvento"))) {
+            print(stdout, QStringLiteral("    \"%1\"").arg(phrase));
+        }
+    }
+}
+
+QString backgroundLogPath()
+{
+    // A relative XDG_STATE_HOME is invalid and ignored, as the XDG base directory rules say.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state)) {
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    }
+    return state + QStringLiteral("/calvento/calvento.log");
+}
+
+} // namespace RequestForwarding

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "commandline.h"
+
+#include <QString>
+
+#include <cstdio>
+
+class ApplicationClient;
+
+// What the `calvento` command and the app share about a request from the command line.
+namespace RequestForwarding {
+
+// Whether the request is one of the shortcut actions or a link, which a running app runs.
+[[nodiscard]] bool isAction(const LaunchRequest &request);
+// Hands the request to the running app; the exit status of the command.
+int forward(const ApplicationClient &client, const LaunchRequest &request);
+// Writes one line to `stream` at once.
+void print(FILE *stream, const QString &text);
+// Lists the ready-made shortcuts and their phrases on stdout.
+void printShortcuts();
+// Where an app that a command started in the background writes its lines:
+// $XDG_STATE_HOME/calvento/calvento.log (~/.local/state/calvento/calvento.log by default).
+[[nodiscard]] QString backgroundLogPath();
+
+} // namespace RequestForwarding
