@@ -54,16 +54,19 @@ void settle()
     loop.exec();
 }
 
+// The scene's root item, for states that its views make.
+QObject *sceneRoot = nullptr;
+
 // The caller selection sheet's state, which the main screen's view makes.
-CallerSelectionSheet &selectionOf(ContentView &screen)
+CallerSelectionSheet &selectionOf(ContentView &)
 {
-    return *screen.parent()->findChild<CallerSelectionSheet *>();
+    return *sceneRoot->findChild<CallerSelectionSheet *>();
 }
 
 // The tips screen's state, which the tips sheet's view makes.
-TipsView &tipsOf(ContentView &screen)
+TipsView &tipsOf(ContentView &)
 {
-    return *screen.parent()->findChild<TipsView *>();
+    return *sceneRoot->findChild<TipsView *>();
 }
 
 // A help page as the settings screen pushes it.
@@ -184,8 +187,7 @@ int main(int argc, char *argv[])
              screen.setShowingTips(true);
              tipsOf(screen).setSelectedTab(TipsView::triggerTab);
              settle();
-             screen.parent()
-                 ->findChild<QQuickItem *>(QStringLiteral("triggerPage"))
+             sceneRoot->findChild<QQuickItem *>(QStringLiteral("triggerPage"))
                  ->setProperty("contentY", 600);
          }},
         {QStringLiteral("sheet-tips-acting"),
@@ -199,8 +201,7 @@ int main(int argc, char *argv[])
              screen.setShowingTips(true);
              tipsOf(screen).setSelectedTab(TipsView::actingTab);
              settle();
-             screen.parent()
-                 ->findChild<QQuickItem *>(QStringLiteral("actingPage"))
+             sceneRoot->findChild<QQuickItem *>(QStringLiteral("actingPage"))
                  ->setProperty("contentY", 800);
          }},
         {QStringLiteral("sheet-shortcut-setup-0"),
@@ -274,6 +275,7 @@ int main(int argc, char *argv[])
                     QTextStream(stderr) << "no main screen state\n";
                     return 1;
                 }
+                sceneRoot = root.get();
                 if (scene.prepare) {
                     scene.prepare(f, *screen);
                 }
