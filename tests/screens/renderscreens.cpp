@@ -58,7 +58,7 @@ void settle()
     loop.exec();
 }
 
-// The scene's view, where the states that views make live.
+// The scene's root item, for states that its views make.
 QObject *sceneRoot = nullptr;
 
 // The caller selection sheet's state, which the main screen's view makes.
