@@ -9,6 +9,7 @@
 #include "platform/linux/call/ringtone.h"
 #include "screens/common/theme.h"
 #include "screens/main/contentview.h"
+#include "screens/selection/callerselectionsheet.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -96,7 +97,7 @@ class TestWindowSizes : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        ContentView::registerQmlModule();
+        CallerSelectionSheet::registerQmlModule();
         Theme::instance().setFontScaleOverride(1.0);
         Theme::instance().setDark(false);
     }
