@@ -8,6 +8,7 @@ build_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qt6-multimedia-dev qt6-qmllint-plugins libqt6quicktest6 libgl-dev libavformat-dev
+    qt6-tools-dev qt6-l10n-tools
 )
 # Running: QML modules, platform plugins, sound, session bus, icons.
 run_packages=(
@@ -15,8 +16,9 @@ run_packages=(
     qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
     qml6-module-qt-labs-folderlistmodel
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qtcore
+    qml6-module-qt-labs-folderlistmodel
     libqt6multimedia6 libqt6svg6 dbus dbus-x11 pulseaudio pulseaudio-utils
-    fonts-material-design-icons-iconfont fonts-dejavu-core
+    fonts-material-design-icons-iconfont fonts-dejavu-core fonts-noto-color-emoji
 )
 # Packaging: Debian's package tools and their checker (scripts/package).
 package_packages=(debhelper dpkg-dev lintian)

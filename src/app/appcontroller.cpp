@@ -7,8 +7,11 @@
 #include "intents/triggerfakecallintent.h"
 #include "platform/log.h"
 #include "platform/runloop.h"
+#include "screens/common/theme.h"
 #include "screens/guides/guides.h"
+#include "screens/main/contentview.h"
 #include "screens/selection/callerselectionsheet.h"
+#include "screens/settings/settingsview.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -81,6 +84,13 @@ bool AppController::loadWindow(bool visible)
     m_contentView = std::make_unique<ContentView>(*m_engine, m_contactNames, m_platform.preferences,
                                                   m_platform.runLoop, &m_platform.fileAccess,
                                                   &m_platform.recordingCheck);
+    m_settings = std::make_unique<SettingsView>(m_platform.preferences, m_platform.application,
+                                                m_platform.haptics, m_platform.runLoop);
+    // Light or dark as the desktop says, now and whenever it changes.
+    Theme &theme = Theme::instance();
+    connect(&m_platform.colorScheme, &ColorSchemePortal::prefersDarkChanged, &theme,
+            [this, &theme] { theme.setDesktopPrefersDark(m_platform.colorScheme.prefersDark()); });
+    m_platform.colorScheme.start();
     TrackingConsentPrompt::registerQmlModule();
     // Calvento.Selection, Calvento.Main, Calvento.Guides and Calvento.Common, linked in without
     // plugins.
@@ -92,7 +102,8 @@ bool AppController::loadWindow(bool visible)
     m_qml->setInitialProperties(
         {{QStringLiteral("visible"), visible},
          {QStringLiteral("consentPrompt"), QVariant::fromValue(&m_platform.consentPrompt)},
-         {QStringLiteral("contentView"), QVariant::fromValue(m_contentView.get())}});
+         {QStringLiteral("contentView"), QVariant::fromValue(m_contentView.get())},
+         {QStringLiteral("settings"), QVariant::fromValue(m_settings.get())}});
     m_qml->load(mainWindowSource);
     const auto roots = m_qml->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -120,7 +131,7 @@ void AppController::quitIfDone()
 
 void AppController::quitNowIfDone()
 {
-    if (!m_windowClosed) {
+    if (m_window ? !m_windowClosed : !m_leaveWhenDone) {
         return;
     }
     if (m_engine && (!m_engine->pendingCalls().isEmpty() || m_engine->activeCallUUID())) {

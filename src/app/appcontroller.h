@@ -16,6 +16,7 @@
 #include <memory>
 
 class ContentView;
+class SettingsView;
 class Platform;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -35,6 +36,8 @@ public:
 
     // The delegate's launch; `forAction` when the process was started to run a shortcut action.
     void launch(bool forAction);
+    // For an app started to run a request: without a window, it leaves once its calls are done.
+    void leaveWhenDone() { m_leaveWhenDone = true; }
     // Creates the window; `visible` false keeps it hidden until the user asks for it.
     bool loadWindow(bool visible);
 
@@ -67,8 +70,10 @@ private:
     std::unique_ptr<AppIntentHandler> m_intents;
     // The main screen's state, shown by the window; made with the window.
     std::unique_ptr<ContentView> m_contentView;
+    std::unique_ptr<SettingsView> m_settings;
     std::unique_ptr<QQmlApplicationEngine> m_qml;
     QQuickWindow *m_window = nullptr;
-    bool m_windowClosed = true;
+    bool m_windowClosed = false;
+    bool m_leaveWhenDone = false;
     std::shared_ptr<RunLoopTimer> m_quitCheck;
 };

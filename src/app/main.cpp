@@ -1,4 +1,5 @@
 #include "appcontroller.h"
+#include "localetranslator.h"
 #include "platform.h"
 
 #include "app/launcher/applicationclient.h"
@@ -13,7 +14,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <variant>
 
 namespace {
@@ -22,34 +22,39 @@ using RequestForwarding::print;
 
 const QString appId = QStringLiteral("com.calvento.Calvento");
 
-// Qt, or Xlib on the render thread, calls exit() when the display server goes away. The teardown
-// exit() runs would race the scene graph's render thread, still drawing on the lost display, and
-// crash it; while the app still runs, an exit ends the process at once instead.
-void endAtOnceIfStillRunning()
-{
-    if (QCoreApplication::instance()) {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-}
-
 // Runs this process as the app. `request` is run at launch, as the action it was started for.
 int runApp(int argc, char *argv[], const LaunchRequest &request)
 {
     // A background app may outlive the terminal or pipe that started it: a closed output must
     // not end it while a call is on its way.
     std::signal(SIGPIPE, SIG_IGN);
+    // Scenes drawn on the main thread: when the X server goes away, Qt ends the process from
+    // the main thread, and a render thread still drawing on the lost display crashed in that
+    // teardown. The screens are light enough for one thread.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
+    // Without a display Qt cannot start at all; the app still schedules and rings calls for the
+    // commands that reach it over the bus.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        if (!request.background) {
+            print(stdout, QStringLiteral("No display found: Calvento runs without a window; "
+                                         "commands such as `calvento trigger` reach it."));
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     // The FFmpeg media backend plays mp3 and m4a; it must be chosen before the app object exists.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     }
     QGuiApplication app(argc, argv);
-    std::atexit(endAtOnceIfStillRunning);
     QGuiApplication::setApplicationName(QStringLiteral("calvento"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Calvento"));
     QGuiApplication::setApplicationVersion(QStringLiteral(CALVENTO_VERSION));
     QGuiApplication::setDesktopFileName(appId);
+    LocaleTranslator translator;
+    translator.install();
     // A scheduled call must still ring after the window is closed.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -74,6 +79,11 @@ int runApp(int argc, char *argv[], const LaunchRequest &request)
 
     const bool forAction = RequestForwarding::isAction(request);
     controller.launch(forAction);
+    // Started for a shortcut, a link or by D-Bus activation: nobody waits for this app once its
+    // calls are done. A plain `calvento --background` stays.
+    if (forAction || qEnvironmentVariableIsSet("DBUS_STARTER_BUS_TYPE")) {
+        controller.leaveWhenDone();
+    }
     if (!request.background) {
         controller.loadWindow(true);
     }

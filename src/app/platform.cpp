@@ -15,6 +15,7 @@ Platform::Platform()
     , haptics(appId)
     , audioPlayers(&audioRoute)
     , callProvider(runLoop, audioRoute, ringTone, recentCalls)
+    , colorScheme(QDBusConnection::sessionBus())
 {
     // While the discreet icon is chosen, a ringing call does not name the app either.
     const auto followIcon = [this] {

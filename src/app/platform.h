@@ -11,6 +11,7 @@
 #include "platform/linux/call/recentcalls.h"
 #include "platform/linux/call/resourcebundle.h"
 #include "platform/linux/call/ringtone.h"
+#include "platform/linux/colorschemeportal.h"
 #include "platform/linux/consent/consenttrackingauthorization.h"
 #include "platform/linux/consent/trackingconsentprompt.h"
 #include "platform/linux/desktopnotificationpresenter.h"
@@ -50,4 +51,5 @@ public:
     RingTone ringTone;
     RecentCalls recentCalls;
     LinuxCallProvider callProvider;
+    ColorSchemePortal colorScheme;
 };

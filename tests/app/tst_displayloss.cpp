@@ -3,14 +3,14 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
 // The real program on an X server of its own that goes away while a call is scheduled: the app
-// ends, every time, without a crash and without tearing down objects from its render thread
-// (which Xlib's fatal-error exit used to do).
+// ends, every time, without a crash.
 class TestDisplayLoss : public QObject
 {
     Q_OBJECT
@@ -31,7 +31,7 @@ private:
             if (!xvfb.waitForStarted()) {
                 return -1;
             }
-            for (int i = 0; i < 100; ++i) {
+            for (int i = 0; i < 300; ++i) {
                 if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))) {
                     return display;
                 }
@@ -95,14 +95,18 @@ private Q_SLOTS:
 
         xvfb.kill();
         xvfb.waitForFinished();
+        // A killed X server leaves its lock and socket behind.
+        QFile::remove(QStringLiteral("/tmp/.X%1-lock").arg(display));
+        QFile::remove(QStringLiteral("/tmp/.X11-unix/X%1").arg(display));
         if (!app.waitForFinished(30000)) {
             app.kill();
             app.waitForFinished();
             QFAIL("the app kept running without its display");
         }
-        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-        // Nothing torn down under the render thread's feet.
         const QString errors = QString::fromLocal8Bit(app.readAllStandardError());
+        QVERIFY2(app.exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("signal %1\n%2").arg(app.exitCode()).arg(errors)));
+        // Nothing torn down under the render thread's feet.
         QVERIFY2(!errors.contains(QStringLiteral("another thread")), qPrintable(errors));
         QTRY_VERIFY(!appIsOnTheBus());
     }

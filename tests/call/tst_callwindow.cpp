@@ -167,6 +167,36 @@ private Q_SLOTS:
         QCOMPARE(f.delegate.events, QStringList());
     }
 
+    // A scheduled call's window is made ahead, hidden with its caller; ringing shows that one.
+    void aScheduledCallWaitsInAHiddenWindow()
+    {
+        Fixture f;
+        CallUpdate update;
+        update.remoteHandle = CallHandle{CallHandle::Type::PhoneNumber, momNumber};
+        update.localizedCallerName = QStringLiteral("Mom");
+        update.callerRelationship = QStringLiteral("Family");
+        f.provider.prepareIncomingCall(update);
+
+        QQuickWindow *prepared = f.provider.window();
+        QVERIFY(prepared);
+        QVERIFY(!prepared->isVisible());
+        QVERIFY(!f.ringTone.isRinging());
+        QCOMPARE(f.text("callerName"), QStringLiteral("Mom"));
+        QCOMPARE(f.provider.screen()->phase(), CallScreen::Phase::Idle);
+        QCOMPARE(f.delegate.events, QStringList());
+
+        f.report(QStringLiteral("Dr. Martin"), QStringLiteral("+33698765432"));
+        QCOMPARE(f.provider.window(), prepared);
+        QVERIFY(QTest::qWaitForWindowExposed(prepared));
+        QCOMPARE(f.text("callerName"), QStringLiteral("Dr. Martin"));
+        QVERIFY(f.ringTone.isRinging());
+
+        // Preparing the next call leaves the one on screen as it is.
+        f.provider.prepareIncomingCall(update);
+        QCOMPARE(f.text("callerName"), QStringLiteral("Dr. Martin"));
+        QVERIFY(prepared->isVisible());
+    }
+
     // The avatar follows the relationship the call carries, not the number: a renamed or
     // custom caller with a built-in's number keeps its own look.
     void avatarFollowsTheRelationshipGiven_data()

@@ -237,6 +237,41 @@ private Q_SLOTS:
         QVERIFY2(error.startsWith(reasonStart), qPrintable(error));
     }
 
+    // A prepared player is handed out once, for its own file, and only while the file is there.
+    void aPreparedPlayerIsHandedOutOnce()
+    {
+        if (!hasAudioOutput()) {
+            QSKIP("no audio output");
+        }
+        const QString path = m_folder.filePath(QStringLiteral("prepared.wav"));
+        const QString other = m_folder.filePath(QStringLiteral("other.wav"));
+        for (const QString &file : {path, other}) {
+            QFile wav(file);
+            QVERIFY(wav.open(QIODevice::WriteOnly));
+            wav.write(silentWav(200));
+        }
+        MediaAudioPlayerFactory factory;
+        QString error;
+
+        factory.preparePlayer(QUrl::fromLocalFile(path));
+        auto first = factory.createPlayer(QUrl::fromLocalFile(path), &error);
+        QVERIFY(first);
+        QCOMPARE(first->url(), QUrl::fromLocalFile(path));
+        auto second = factory.createPlayer(QUrl::fromLocalFile(path), &error);
+        QVERIFY(second);
+        QVERIFY(second.get() != first.get());
+
+        factory.preparePlayer(QUrl::fromLocalFile(path));
+        auto another = factory.createPlayer(QUrl::fromLocalFile(other), &error);
+        QVERIFY(another);
+        QCOMPARE(another->url(), QUrl::fromLocalFile(other));
+
+        factory.preparePlayer(QUrl::fromLocalFile(path));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(!factory.createPlayer(QUrl::fromLocalFile(path), &error));
+        QCOMPARE(error, QStringLiteral("The file “prepared.wav” doesn’t exist."));
+    }
+
     void randomBytesReportADecodeError()
     {
         const QString path = m_folder.filePath(QStringLiteral("noise.mp3"));

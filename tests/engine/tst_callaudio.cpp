@@ -16,7 +16,8 @@ private Q_SLOTS:
         EngineFixture f;
         f.engine().scheduleCall(Caller::defaultCallers().first(), std::nullopt, std::nullopt, 0.0);
         f.runLoop.runPending();
-        QCOMPARE(f.bundle.lookups, QStringList{QStringLiteral("conversation_mom.mp3")});
+        // Looked up once to get its player ready while the call waits, and again as it rings.
+        QCOMPARE(f.bundle.lookups, QStringList(2, QStringLiteral("conversation_mom.mp3")));
         QVERIFY(
             f.log.lines().contains(QStringLiteral("📦 Using bundle audio: conversation_mom.mp3")));
         QVERIFY(f.log.lines().contains(QStringLiteral(

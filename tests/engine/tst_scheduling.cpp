@@ -164,6 +164,34 @@ private Q_SLOTS:
                                                .arg(Log::date(pending.scheduledDate))});
     }
 
+    // While a call waits, its screen and recording get ready: after the scheduling request has
+    // been answered, and for the call as it will ring.
+    void aScheduledCallIsPreparedOnTheNextTurn()
+    {
+        EngineFixture f;
+        const Caller doctor = Caller::defaultCallers().at(1);
+        f.engine().scheduleCall(doctor, std::nullopt, QStringLiteral("Dr. House"), 600.0);
+        QVERIFY(f.provider.prepared.isEmpty());
+        QVERIFY(f.players.preparedUrls.isEmpty());
+
+        f.runLoop.runPending();
+        QCOMPARE(f.provider.prepared.size(), 1);
+        QCOMPARE(f.provider.prepared.first(),
+                 FakeCallManager::incomingCallUpdate(doctor, QStringLiteral("Dr. House")));
+        QCOMPARE(f.provider.prepared.first().localizedCallerName, QStringLiteral("Dr. House"));
+        QCOMPARE(f.players.preparedUrls.size(), 1);
+        QCOMPARE(f.players.preparedUrls.first().fileName(),
+                 doctor.audioFileName + QStringLiteral(".mp3"));
+        QVERIFY(f.provider.reports.isEmpty());
+        QVERIFY(f.players.players.isEmpty());
+
+        // The user's own recording is the one made ready.
+        const QUrl memo = QUrl::fromLocalFile(QStringLiteral("/home/me/memo.m4a"));
+        f.engine().scheduleCall(doctor, memo, std::nullopt, 600.0);
+        f.runLoop.runPending();
+        QCOMPARE(f.players.preparedUrls.last(), memo);
+    }
+
     void wakeupRequestCarriesTheCall()
     {
         EngineFixture f;

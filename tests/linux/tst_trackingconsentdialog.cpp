@@ -1,5 +1,6 @@
 #include "platform/linux/consent/trackingconsentprompt.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         TrackingConsentPrompt::registerQmlModule();
+        // The shared controls' QML files live in the resources.
+        m_engine.addImportPath(QStringLiteral("qrc:/"));
         m_window.resize(640, 480);
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
@@ -57,6 +60,9 @@ private Q_SLOTS:
         QTest::newRow("allow") << QStringLiteral("accept") << true;
         QTest::newRow("don't allow") << QStringLiteral("reject") << false;
         QTest::newRow("escape means no") << QStringLiteral("escape") << false;
+        // The focus starts on the answer that gives no consent.
+        QTest::newRow("enter means no") << QStringLiteral("enter") << false;
+        QTest::newRow("accessible press on allow") << QStringLiteral("press") << true;
     }
 
     void answersReachThePrompt()
@@ -78,6 +84,13 @@ private Q_SLOTS:
 
         if (how == QStringLiteral("escape")) {
             QTest::keyClick(&m_window, Qt::Key_Escape);
+        } else if (how == QStringLiteral("enter")) {
+            QTest::keyClick(&m_window, Qt::Key_Return);
+        } else if (how == QStringLiteral("press")) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(
+                dialog->findChild<QQuickItem *>(QStringLiteral("allowButton")));
+            QVERIFY(button && button->actionInterface());
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         } else {
             QVERIFY(QMetaObject::invokeMethod(dialog.get(), how.toLatin1().constData()));
         }

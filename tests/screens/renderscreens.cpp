@@ -18,11 +18,13 @@
 #include "screens/main/contentview.h"
 #include "screens/main/customdurationpicker.h"
 #include "screens/selection/callerselectionsheet.h"
+#include "screens/settings/settingsview.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -42,10 +44,12 @@ namespace {
 constexpr int settleTime = 600;
 
 // The window hands the screen its state; so does the host.
-const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n    id: host\n"
-                           "    required property ContentViewState screenState\n"
-                           "    width: 400; height: 800\n"
-                           "    ContentView { contentView: host.screenState }\n}\n";
+const QByteArray hostQml =
+    "import QtQuick\nimport Calvento.Main\nimport Calvento.Settings\nItem {\n    id: host\n"
+    "    required property ContentViewState screenState\n"
+    "    required property SettingsViewState settingsState\n"
+    "    width: 400; height: 800\n"
+    "    ContentView { contentView: host.screenState; settingsState: host.settingsState }\n}\n";
 
 void settle()
 {
@@ -54,7 +58,7 @@ void settle()
     loop.exec();
 }
 
-// The scene's root item, for states that its views make.
+// The scene's view, where the states that views make live.
 QObject *sceneRoot = nullptr;
 
 // The caller selection sheet's state, which the main screen's view makes.
@@ -84,7 +88,22 @@ struct Scene {
     std::function<void(ScreenFixture &, ContentView &)> prepare;
     // Another screen than the main one, drawn alone.
     QByteArray host = {};
+    // Taps the named items in order once the screen has settled (pushed pages).
+    QStringList taps = {};
 };
+
+QQuickItem *findItem(QQuickItem *from, const QString &objectName)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == objectName && child->isVisible()) {
+            return child;
+        }
+        if (QQuickItem *found = findItem(child, objectName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -236,6 +255,22 @@ int main(int argc, char *argv[])
         {QStringLiteral("guide-tutorial"), {}, guideHost("TutorialView")},
         {QStringLiteral("guide-use-cases"), {}, guideHost("UseCasesView")},
         {QStringLiteral("guide-accessibility"), {}, guideHost("AccessibilityInfoView")},
+        {QStringLiteral("sheet-settings"),
+         [](ScreenFixture &, ContentView &screen) { screen.setShowingSettings(true); }},
+        {QStringLiteral("settings-app-icon"),
+         [](ScreenFixture &f, ContentView &screen) {
+             f.store.setString(QStringLiteral("selectedAppIcon"), QStringLiteral("AppIconAlt"));
+             screen.setShowingSettings(true);
+         },
+         {},
+         {QStringLiteral("appIconRow")}},
+        {QStringLiteral("settings-contact-names"),
+         [](ScreenFixture &f, ContentView &screen) {
+             f.store.setData(ContactNameManager::customNamesKey, R"({"0":"Big Boss"})");
+             screen.setShowingSettings(true);
+         },
+         {},
+         {QStringLiteral("customizeContactsRow"), QStringLiteral("nameAction")}},
     };
 
     int failures = 0;
@@ -244,6 +279,8 @@ int main(int argc, char *argv[])
             for (const Scene &scene : scenes) {
                 ScreenFixture f;
                 f.store.setBoolean(ContentView::stealthModeKey, stealth);
+                SettingsView settings(f.store, f.engine.application, f.engine.haptics,
+                                      f.engine.runLoop);
                 Theme::instance().setDark(dark);
                 Guides::instance().setServices(&f.engine.runLoop, &f.engine.application);
 
@@ -259,7 +296,8 @@ int main(int argc, char *argv[])
                 std::unique_ptr<QObject> root(
                     scene.host.isEmpty()
                         ? component.createWithInitialProperties(
-                              {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())}})
+                              {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())},
+                               {QStringLiteral("settingsState"), QVariant::fromValue(&settings)}})
                         : component.create());
                 auto *item = qobject_cast<QQuickItem *>(root.get());
                 if (!item) {
@@ -280,6 +318,15 @@ int main(int argc, char *argv[])
                     scene.prepare(f, *screen);
                 }
                 settle();
+                for (const QString &name : scene.taps) {
+                    if (QQuickItem *target = findItem(item, name)) {
+                        QMetaObject::invokeMethod(target, "clicked");
+                    } else {
+                        QTextStream(stderr) << scene.name << ": nothing named " << name << "\n";
+                        ++failures;
+                    }
+                    settle();
+                }
 
                 const QString file = out.filePath(
                     QStringLiteral("%1-%2%3.png")
@@ -328,6 +375,30 @@ int main(int argc, char *argv[])
         }
     }
     QGuiApplication::setPalette(lightPalette);
+
+    // The README's picture: the main screen, the countdown, and the stealth look in dark mode,
+    // side by side at three quarters of their size.
+    {
+        const QStringList parts{QStringLiteral("main-light.png"),
+                                QStringLiteral("sheet-countdown-light.png"),
+                                QStringLiteral("main-dark-stealth.png")};
+        const QSize part(300, 600);
+        QImage picture(part.width() * int(parts.size()), part.height(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int i = 0; i < parts.size(); ++i) {
+            const QImage image(out.filePath(parts.at(i)));
+            painter.drawImage(QRect(QPoint(i * part.width(), 0), part), image);
+        }
+        painter.end();
+        const QString file = out.filePath(QStringLiteral("main-screen.png"));
+        if (!picture.save(file)) {
+            ++failures;
+        } else {
+            QTextStream(stdout) << file << "\n";
+        }
+    }
 
     const QStringList unmapped = Symbols::instance().unmappedNames();
     if (!unmapped.isEmpty()) {

@@ -61,20 +61,53 @@ private Q_SLOTS:
         QCOMPARE(scheduled.audioFileName, builtIn.audioFileName);
     }
 
-    void customSlotWithoutDurationOpensThePicker()
+    // Closing the picker without "Confirm" puts back the delay chosen before it opened.
+    void dismissedPickerKeepsThePreviousChoice_data()
+    {
+        QTest::addColumn<int>("before");
+        // minutes confirmed in the picker first; 0 for none
+        QTest::addColumn<int>("confirmedFirst");
+        QTest::addColumn<double>("scheduled");
+        QTest::newRow("initial 30 sec") << 1 << 0 << 30.0;
+        QTest::newRow("10 min") << 4 << 0 << 600.0;
+        QTest::newRow("a preset after a confirmed custom value") << 0 << 3 << 15.0;
+        QTest::newRow("the confirmed custom value itself")
+            << ContentView::customSlot() << 3 << 180.0;
+    }
+
+    void dismissedPickerKeepsThePreviousChoice()
+    {
+        QFETCH(int, before);
+        QFETCH(int, confirmedFirst);
+        QFETCH(double, scheduled);
+        ScreenFixture f;
+        ContentView &screen = f.screen();
+        if (confirmedFirst > 0) {
+            screen.selectDelay(ContentView::customSlot());
+            screen.durationPicker()->setSelectedNumber(confirmedFirst);
+            screen.durationPicker()->setSelectedUnit(Unit::Minutes);
+            screen.durationPicker()->confirmDuration();
+        }
+        screen.selectDelay(before);
+        QSignalSpy selections(&screen, &ContentView::selectedDelayChanged);
+        screen.selectDelay(ContentView::customSlot());
+        QVERIFY(screen.showingCustomDuration());
+        screen.durationPicker()->setSelectedNumber(7);
+        screen.setShowingCustomDuration(false); // dragged away
+
+        QCOMPARE(screen.selectedDelay(), before);
+        QCOMPARE(screen.showsCustomDelayRow(), before == ContentView::customSlot());
+        QCOMPARE(selections.size(), before == ContentView::customSlot() ? 0 : 2);
+        screen.activateCall();
+        QVERIFY(!screen.showingCustomDuration());
+        QCOMPARE(f.pendingDelay(), scheduled);
+    }
+
+    void confirmedPickerSchedulesItsValue()
     {
         ScreenFixture f;
         ContentView &screen = f.screen();
         screen.selectDelay(ContentView::customSlot());
-        QVERIFY(screen.showingCustomDuration());
-        screen.setShowingCustomDuration(false); // dragged away
-
-        screen.activateCall();
-        QVERIFY(screen.showingCustomDuration());
-        QVERIFY(f.engine.engine().pendingCalls().isEmpty());
-        QVERIFY(!screen.isCallScheduled());
-        QVERIFY(!screen.showingCountdownSheet());
-
         screen.durationPicker()->setSelectedNumber(45);
         screen.durationPicker()->setSelectedUnit(Unit::Seconds);
         screen.durationPicker()->confirmDuration();
@@ -163,6 +196,7 @@ private Q_SLOTS:
         screen.setShowingCustomDuration(false);
 
         QCOMPARE(screen.customDuration(), std::nullopt);
+        QCOMPARE(screen.selectedDelay(), ContentView::initialSelectedDelay);
         QVERIFY(!screen.showsCustomDelayRow());
         QCOMPARE(screen.delayButtons().last().toMap().value(QStringLiteral("hasCustomValue")),
                  false);
@@ -185,7 +219,7 @@ private Q_SLOTS:
 
         screen.selectDelay(ContentView::customSlot());
         QVERIFY(screen.showsCustomDelayRow());
-        screen.setShowingCustomDuration(false);
+        screen.durationPicker()->confirmDuration();
         screen.activateCall();
         QCOMPARE(f.pendingDelay(), 180.0);
     }
@@ -362,14 +396,20 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("stored");
         QTest::addColumn<QList<int>>("cards");
         QTest::addColumn<QList<bool>>("selected");
-        QTest::newRow("nothing stored")
-            << QList<int>{} << QList<int>{0, 1} << QList<bool>{true, false};
-        QTest::newRow("one entry")
-            << QList<int>{1} << QList<int>{1, 1} << QList<bool>{false, false};
+        QTest::addColumn<QString>("rings");
+        QTest::newRow("nothing stored") << QList<int>{} << QList<int>{0, 1}
+                                        << QList<bool>{true, false} << QStringLiteral("Mom");
+        QTest::newRow("one entry: the first built-in caller beside it")
+            << QList<int>{1} << QList<int>{1, 0} << QList<bool>{true, false}
+            << QStringLiteral("Dr. Martin");
+        QTest::newRow("one entry that is the first built-in caller")
+            << QList<int>{0} << QList<int>{0, 1} << QList<bool>{true, false}
+            << QStringLiteral("Mom");
         QTest::newRow("others first")
-            << QList<int>{3, 2} << QList<int>{3, 2} << QList<bool>{false, false};
-        QTest::newRow("selected second")
-            << QList<int>{2, 0, 1} << QList<int>{2, 0} << QList<bool>{false, true};
+            << QList<int>{3, 2} << QList<int>{3, 2} << QList<bool>{true, false}
+            << QStringLiteral("Home Emergency");
+        QTest::newRow("longer list") << QList<int>{2, 0, 1} << QList<int>{2, 0}
+                                     << QList<bool>{true, false} << QStringLiteral("Office");
     }
 
     void callerCardsFollowTheRecentList()
@@ -377,17 +417,22 @@ private Q_SLOTS:
         QFETCH(QList<int>, stored);
         QFETCH(QList<int>, cards);
         QFETCH(QList<bool>, selected);
+        QFETCH(QString, rings);
         ScreenFixture f;
         if (!stored.isEmpty()) {
             f.store.setData(RecentCallers::storageKey, RecentCallers::encode(stored));
         }
-        const QVariantList shown = f.screen().callerCards();
-        QCOMPARE(shown.size(), 2);
+        const CallerListModel &row = *f.screen().callerRow();
+        QCOMPARE(row.rowCount(), 2);
         for (int i = 0; i < 2; ++i) {
-            const QVariantMap card = shown.at(i).toMap();
-            QCOMPARE(card.value(QStringLiteral("index")).toInt(), cards.at(i));
-            QCOMPARE(card.value(QStringLiteral("isSelected")).toBool(), selected.at(i));
+            QCOMPARE(row.data(row.index(i), CallerListModel::CallerIndexRole).toInt(), cards.at(i));
+            QCOMPARE(row.data(row.index(i), CallerListModel::IsSelectedRole).toBool(),
+                     selected.at(i));
         }
+        f.screen().activateCall();
+        QCOMPARE(f.pendingCall().caller.name, rings);
+        // The stored format is unchanged: the ringing caller moved to the front.
+        QCOMPARE(RecentCallers(f.store).load().value(0), cards.at(0));
     }
 
     void tappingASecondCardMovesItFirst()
@@ -396,11 +441,10 @@ private Q_SLOTS:
         ContentView &screen = f.screen();
         screen.selectCaller(1);
         QCOMPARE(RecentCallers(f.store).load(), QList<int>{1});
-        const QVariantList cards = screen.callerCards();
-        QCOMPARE(cards.at(0).toMap().value(QStringLiteral("index")).toInt(), 1);
-        QCOMPARE(cards.at(1).toMap().value(QStringLiteral("index")).toInt(), 1);
-        QVERIFY(cards.at(0).toMap().value(QStringLiteral("isSelected")).toBool());
-        QVERIFY(cards.at(1).toMap().value(QStringLiteral("isSelected")).toBool());
+        const CallerListModel &row = *screen.callerRow();
+        QCOMPARE(row.indexes(), (QList<int>{1, 0}));
+        QVERIFY(row.data(row.index(0), CallerListModel::IsSelectedRole).toBool());
+        QVERIFY(!row.data(row.index(1), CallerListModel::IsSelectedRole).toBool());
     }
 
     void renamingRedrawsTheCards()

@@ -7,7 +7,10 @@
 #include "screens/guides/tipsview.h"
 
 #include <QAccessible>
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlComponent>
+#include <QScopeGuard>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -419,6 +422,22 @@ private Q_SLOTS:
         // Back returns to the page that pushed it.
         LoadedGuide::press(g.accessible(QStringLiteral("Back")));
         QTRY_COMPARE(g.host->property("depth").toInt(), 1);
+    }
+
+    void textsFollowTheDesktopFontSize()
+    {
+        const QFont original = QGuiApplication::font();
+        QFont larger = original;
+        larger.setPointSizeF(20.0); // twice the usual 10 points
+        QGuiApplication::setFont(larger);
+        const auto restore = qScopeGuard([&original] { QGuiApplication::setFont(original); });
+        LoadedGuide g(QStringLiteral("AccessibilityInfoView"), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+        QTRY_COMPARE(g.host->property("busy").toBool(), false);
+        const auto texts = g.shownTexts(QStringLiteral("Full support for system text sizes"));
+        QCOMPARE(texts.size(), 1);
+        // The description's role is 15 pixels at the design size.
+        QCOMPARE(texts.first()->property("font").value<QFont>().pixelSize(), 30);
     }
 
     void everySymbolHasAGlyph()

@@ -58,12 +58,14 @@ struct SettingsFixture {
     AppIconSelector &selector = *settings.iconSelector();
 };
 
+// The ids of the options that carry the mark.
 QStringList selectedIds(const AppIconSelector &selector)
 {
     QStringList ids;
     for (const QVariant &option : selector.options()) {
-        if (option.toMap().value(QStringLiteral("isSelected")).toBool()) {
-            ids.append(option.toMap().value(QStringLiteral("id")).toString());
+        const QString id = option.toMap().value(QStringLiteral("id")).toString();
+        if (id == selector.selectedIcon()) {
+            ids.append(id);
         }
     }
     return ids;

@@ -42,6 +42,7 @@ class FakeAudioPlayerFactory final : public AudioPlayerFactory
 {
 public:
     std::unique_ptr<AudioPlayer> createPlayer(const QUrl &url, QString *error) override;
+    void preparePlayer(const QUrl &url) override { preparedUrls.append(url); }
 
     // Players for these file names fail to open with this text.
     QStringList unreadable;
@@ -51,6 +52,8 @@ public:
     QList<FakeAudioPlayer *> players;
     // "prepare conversation_mom.mp3", "play ...", "stop ...", "destroy ..."
     QStringList events;
+    // The recordings announced ahead, in order.
+    QList<QUrl> preparedUrls;
 
     [[nodiscard]] FakeAudioPlayer *live() const;
 };

@@ -29,6 +29,7 @@ public:
     void setDelegate(CallProviderDelegate *delegate) override { m_delegate = delegate; }
     void reportNewIncomingCall(const QUuid &callUUID, const CallUpdate &update,
                                std::function<void(std::optional<QString>)> done) override;
+    void prepareIncomingCall(const CallUpdate &update) override { prepared.append(update); }
 
     // The error the next reports are refused with.
     std::optional<QString> reportError;
@@ -46,6 +47,8 @@ public:
 
     QList<CallProviderConfiguration> configurations;
     QList<Report> reports;
+    // The calls announced ahead, in order.
+    QList<CallUpdate> prepared;
     QList<ActionRecord> actions;
 
 private:

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import Calvento.Consent
 import Calvento.Main
+import Calvento.Settings
 
 // The one window: the main screen, phone-shaped on a desktop.
 ApplicationWindow {
@@ -10,16 +11,20 @@ ApplicationWindow {
 
     required property TrackingConsentPrompt consentPrompt
     required property ContentViewState contentView
+    required property SettingsViewState settings
 
+    // Never taller than the screen's free area, less room for the title bar; the screen scrolls
+    // in whatever height it gets.
     width: 400
-    height: 800
+    height: Math.max(360, Math.min(800, Screen.desktopAvailableHeight - 48))
     minimumWidth: 320
-    minimumHeight: 560
+    minimumHeight: Math.min(360, Screen.desktopAvailableHeight)
     title: "Calvento"
 
     ContentView {
         anchors.fill: parent
         contentView: window.contentView
+        settingsState: window.settings
     }
 
     TrackingConsentDialog {

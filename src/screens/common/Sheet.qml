@@ -34,12 +34,14 @@ FocusScope {
     default property alias content: container.data
 
     property Item previousFocus: null
+    // Still sliding out after `open` went false.
+    property bool closing: false
 
     signal dismissRequested
 
     anchors.fill: parent
     z: 100
-    visible: open || panel.y < height
+    visible: open || closing
     activeFocusOnTab: false
 
     onOpenChanged: {
@@ -48,9 +50,16 @@ FocusScope {
             sheet.previousFocus = window ? window.activeFocusItem : null;
             sheet.forceActiveFocus();
         } else {
+            sheet.closing = true;
+            Qt.callLater(sheet.endClosingUnlessSliding);
             // Once the screen behind is enabled again.
             Qt.callLater(sheet.restoreFocus);
         }
+    }
+
+    function endClosingUnlessSliding() {
+        if (panel.y >= sheet.height)
+            sheet.closing = false;
     }
 
     function restoreFocus() {
@@ -102,6 +111,11 @@ FocusScope {
         enabled: sheet.open && !sheet.covered
         Accessible.role: Accessible.Dialog
         Accessible.name: sheet.title
+
+        onYChanged: {
+            if (sheet.closing && y >= sheet.height)
+                sheet.closing = false;
+        }
 
         Behavior on y {
             enabled: !dragHandler.active

@@ -54,6 +54,16 @@ const QHash<QString, char16_t> &Symbols::table()
         {QStringLiteral("checkmark.circle.fill"), 0xe86c},         // check_circle
         {QStringLiteral("person.text.rectangle.fill"), 0xe85e},    // assignment_ind
         {QStringLiteral("person.fill"), 0xe7fd},                   // person
+        {QStringLiteral("person.2.fill"), 0xe7fb},                 // people
+        {QStringLiteral("eye.fill"), 0xe8f4},                      // visibility
+        {QStringLiteral("lock.shield.fill"), 0xe32a},              // security
+        {QStringLiteral("checkmark.shield.fill"), 0xe8e8},         // verified_user
+        {QStringLiteral("doc.text.fill"), 0xe873},                 // description
+        {QStringLiteral("envelope.fill"), 0xe0be},                 // email
+        {QStringLiteral("lifepreserver.fill"), 0xe0c6},            // live_help
+        {QStringLiteral("accessibility"), 0xe84e},                 // accessibility
+        {QStringLiteral("app.fill"), 0xe5c3},                      // apps
+        {QStringLiteral("pencil.circle"), 0xe3c9},                 // edit
         {QStringLiteral("house.fill"), 0xe88a},                    // home
         {QStringLiteral("stethoscope"), 0xe548},                   // local_hospital
         {QStringLiteral("briefcase.fill"), 0xe8f9},                // work
@@ -105,6 +115,16 @@ const QHash<QString, char16_t> &Symbols::table()
         {QStringLiteral("square.grid.2x2.fill"), 0xe5c3},         // apps
         {QStringLiteral("terminal.fill"), 0xeb8e},                // terminal
         {QStringLiteral("link"), 0xe157},                         // link
+        {QStringLiteral("lock.shield.fill"), 0xe32a},             // security
+        {QStringLiteral("eye.fill"), 0xe8f4},                     // visibility
+        {QStringLiteral("person.2.fill"), 0xe7fb},                // people
+        {QStringLiteral("app.fill"), 0xe5c3},                     // apps
+        {QStringLiteral("accessibility"), 0xe84e},                // accessibility
+        {QStringLiteral("lifepreserver.fill"), 0xe0c6},           // live_help
+        {QStringLiteral("envelope.fill"), 0xe0be},                // email
+        {QStringLiteral("checkmark.shield.fill"), 0xe8e8},        // verified_user
+        {QStringLiteral("doc.text.fill"), 0xe873},                // description
+        {QStringLiteral("pencil.circle"), 0xe3c9},                // edit
     };
     return glyphs;
 }

@@ -24,14 +24,26 @@ constexpr double largestFontScale = 3.0;
 } // namespace
 
 Theme::Theme()
+    : m_dark(paletteIsDark())
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        m_dark =
-            QGuiApplication::palette().color(QPalette::Window).lightness() < darkWindowLightness;
         // The application learns of a new desktop font through a FontChange event.
         QCoreApplication::instance()->installEventFilter(this);
     }
     updateFontScale();
+}
+
+bool Theme::paletteIsDark()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        return false;
+    }
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < darkWindowLightness;
+}
+
+void Theme::setDesktopPrefersDark(std::optional<bool> prefersDark)
+{
+    setDark(prefersDark.value_or(paletteIsDark()));
 }
 
 bool Theme::eventFilter(QObject *watched, QEvent *event)
@@ -87,7 +99,12 @@ Theme *Theme::create(QQmlEngine *, QJSEngine *)
 
 void Theme::registerQmlModule()
 {
-    qml_register_types_Calvento_Common();
+    // Both windows' engines ask for it; the types are registered once per process.
+    static const bool registered = [] {
+        qml_register_types_Calvento_Common();
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 void Theme::setDark(bool dark)
@@ -147,6 +164,11 @@ QColor Theme::pink() const
 QColor Theme::yellow() const
 {
     return pick(0xffffcc00, 0xffffd60a);
+}
+
+QColor Theme::teal() const
+{
+    return pick(0xff30b0c7, 0xff40c8e0);
 }
 
 QColor Theme::gray() const

@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 class QJSEngine;
 class QQmlEngine;
 
@@ -29,6 +31,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor green READ green NOTIFY changed)
     Q_PROPERTY(QColor red READ red NOTIFY changed)
     Q_PROPERTY(QColor blue READ blue NOTIFY changed)
+    Q_PROPERTY(QColor teal READ teal NOTIFY changed)
     Q_PROPERTY(QColor gray READ gray NOTIFY changed)
     Q_PROPERTY(QColor orange READ orange NOTIFY changed)
     Q_PROPERTY(QColor pink READ pink NOTIFY changed)
@@ -80,6 +83,10 @@ public:
 
     [[nodiscard]] bool isDark() const { return m_dark; }
     void setDark(bool dark);
+    // The desktop's stated preference (the settings portal's); none: the palette decides.
+    void setDesktopPrefersDark(std::optional<bool> prefersDark);
+    // Whether the application palette's window colour is a dark one.
+    [[nodiscard]] static bool paletteIsDark();
 
     [[nodiscard]] QColor indigo() const;
     [[nodiscard]] QColor purple() const;
@@ -87,6 +94,7 @@ public:
     [[nodiscard]] QColor green() const;
     [[nodiscard]] QColor red() const;
     [[nodiscard]] QColor blue() const;
+    [[nodiscard]] QColor teal() const;
     [[nodiscard]] QColor gray() const;
     [[nodiscard]] QColor orange() const;
     [[nodiscard]] QColor pink() const;

@@ -34,7 +34,7 @@ FocusScope {
         GuideText {
             width: parent.width
             role: "title"
-            font.bold: true
+            strong: true
             text: qsTr("Accessibility features")
             Accessible.role: Accessible.Heading
         }

@@ -33,7 +33,7 @@ GuidePage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             role: "title"
-            font.bold: true
+            strong: true
             text: qsTr("Pro Acting Techniques")
             Accessible.role: Accessible.Heading
         }

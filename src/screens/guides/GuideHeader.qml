@@ -39,9 +39,11 @@ Item {
                 color: Theme.blue
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Text {
+            GuideText {
                 text: backButton.text
-                font.pixelSize: 17
+                Accessible.ignored: true
+                role: "body"
+                wrapMode: Text.NoWrap
                 color: Theme.blue
                 anchors.verticalCenter: parent.verticalCenter
             }

@@ -8,23 +8,26 @@ import Calvento.Common
 Text {
     // "largeTitle", "title", "title2", "title3", "headline", "body", "subheadline", "caption"
     property string role: "body"
+    // Headlines are semibold, a strong title bold.
+    property bool strong: role === "headline"
+    // The theme's type sizes, which follow the desktop's text size.
     readonly property var sizes: ({
-            "largeTitle": 34,
-            "title": 28,
-            "title2": 22,
-            "title3": 20,
-            "headline": 17,
-            "body": 17,
-            "subheadline": 15,
-            "footnote": 13,
-            "caption": 12
+            "largeTitle": Theme.fontLargeTitle,
+            "title": Theme.fontTitle,
+            "title2": Theme.fontTitle2,
+            "title3": Theme.fontTitle3,
+            "headline": Theme.fontBody,
+            "body": Theme.fontBody,
+            "subheadline": Theme.fontSubheadline,
+            "footnote": Theme.fontFootnote,
+            "caption": Theme.fontCaption
         })
 
     textFormat: Text.PlainText
     wrapMode: Text.WordWrap
     color: Theme.primary
-    font.pixelSize: sizes[role] ?? 17
-    font.weight: role === "headline" ? Font.DemiBold : Font.Normal
+    font.pixelSize: sizes[role] ?? Theme.fontBody
+    font.weight: !strong ? Font.Normal : role === "headline" ? Font.DemiBold : Font.Bold
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

@@ -24,7 +24,7 @@ GuidePage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             role: "title"
-            font.bold: true
+            strong: true
             text: qsTr("Master Calvento")
             Accessible.role: Accessible.Heading
         }
@@ -83,7 +83,7 @@ GuidePage {
         GuideText {
             width: parent.width
             role: "title3"
-            font.bold: true
+            strong: true
             text: qsTr("Perfect Scenarios")
             Accessible.role: Accessible.Heading
         }

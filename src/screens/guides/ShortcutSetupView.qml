@@ -42,9 +42,11 @@ FocusScope {
             focusRadius: 8
             text: qsTr("Close")
             onClicked: root.setup.close()
-            contentItem: Text {
+            contentItem: GuideText {
                 text: closeButton.text
-                font.pixelSize: 17
+                Accessible.ignored: true
+                role: "body"
+                wrapMode: Text.NoWrap
                 color: Theme.blue
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -106,7 +108,7 @@ FocusScope {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 role: "title2"
-                font.bold: true
+                strong: true
                 text: root.stepTitles[root.setup.currentStep]
                 Accessible.role: Accessible.Heading
             }
@@ -179,10 +181,13 @@ FocusScope {
                     contentItem: Row {
                         spacing: 8
 
-                        Text {
+                        GuideText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: openButton.text
-                            font.pixelSize: 17
+
+                            role: "body"
+
+                            wrapMode: Text.NoWrap
                             font.weight: Font.DemiBold
                             color: "white"
                         }
@@ -286,9 +291,11 @@ FocusScope {
                 radius: 12
                 color: Theme.systemGray5Color
             }
-            contentItem: Text {
+            contentItem: GuideText {
                 text: previousButton.text
-                font.pixelSize: 17
+                Accessible.ignored: true
+                role: "body"
+                wrapMode: Text.NoWrap
                 color: Theme.secondary
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -306,9 +313,11 @@ FocusScope {
                 radius: 12
                 color: Theme.blue
             }
-            contentItem: Text {
+            contentItem: GuideText {
                 text: mainButton.text
-                font.pixelSize: 17
+                Accessible.ignored: true
+                role: "body"
+                wrapMode: Text.NoWrap
                 font.weight: Font.DemiBold
                 color: "white"
                 horizontalAlignment: Text.AlignHCenter

@@ -75,7 +75,7 @@ GuidePage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             role: "title"
-            font.bold: true
+            strong: true
             text: qsTr("Key Trigger")
             Accessible.role: Accessible.Heading
         }
@@ -95,7 +95,7 @@ GuidePage {
         GuideText {
             width: parent.width
             role: "title3"
-            font.bold: true
+            strong: true
             text: qsTr("Available triggers")
             Accessible.role: Accessible.Heading
         }

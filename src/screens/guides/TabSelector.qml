@@ -63,13 +63,14 @@ Rectangle {
                         size: 20
                         color: tab.isSelected ? "white" : Theme.secondary
                     }
-                    Text {
+                    GuideText {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: tab.text
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 12
+                        role: "caption"
+                        wrapMode: Text.NoWrap
                         font.weight: Font.DemiBold
                         color: tab.isSelected ? "white" : Theme.secondary
                     }

@@ -38,7 +38,7 @@ FocusScope {
             GuideText {
                 width: parent.width
                 role: "title"
-                font.bold: true
+                strong: true
                 text: qsTr("How to use Calvento")
                 Accessible.role: Accessible.Heading
             }

@@ -18,9 +18,10 @@ FocusScope {
 
     signal backRequested
 
+    // A grouped list: light rows on a gray page, or lifted dark rows on black.
     Rectangle {
         anchors.fill: parent
-        color: Theme.systemGray6Color
+        color: Theme.dark ? Theme.systemBackgroundColor : Theme.systemGray6Color
     }
 
     GuideHeader {
@@ -51,7 +52,7 @@ FocusScope {
                 width: parent.width
                 height: useCaseColumn.implicitHeight
                 radius: 12
-                color: Theme.secondarySystemBackgroundColor
+                color: Theme.dark ? Theme.secondarySystemBackgroundColor : Theme.systemBackgroundColor
 
                 Column {
                     id: useCaseColumn

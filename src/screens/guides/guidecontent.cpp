@@ -342,3 +342,4 @@ QVariantList GuideContent::accessibilityFeatureRows() const
 {
     return infoRows(accessibilityFeatures());
 }
+

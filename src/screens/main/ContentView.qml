@@ -3,12 +3,15 @@ import Calvento.Common
 import Calvento.Main
 import Calvento.Guides
 import Calvento.Selection
+import Calvento.Settings
 
 // The main screen: choose a delay and a caller, activate, and watch the countdown.
 Item {
     id: root
 
     required property ContentViewState contentView
+    // The settings screen's state; null leaves the settings sheet empty.
+    property SettingsViewState settingsState: null
     readonly property bool stealth: contentView.isStealthModeEnabled
     readonly property color accent: stealth ? Theme.gray : Theme.indigo
 
@@ -52,7 +55,7 @@ Item {
     }
 
     readonly property bool anySheetOpen: tipsSheet.open || settingsSheet.open
-                                         || callerSelectionSheet.open || audioPickerSheet.open
+                                         || root.contentView.showingCallerSelection || audioPickerSheet.open
                                          || customDurationSheet.open || countdownSheet.open
     // The column the content keeps to on wide windows.
     readonly property real columnWidth: Math.min(width - 2 * Theme.spacingXXL, Theme.maximumContentWidth)
@@ -65,6 +68,9 @@ Item {
         objectName: "screenLayer"
         anchors.fill: parent
         enabled: !root.anySheetOpen
+        // Still behind a sheet: drawn once into a texture rather than again every frame the
+        // sheet animates (the countdown pulses for as long as it is up).
+        layer.enabled: root.anySheetOpen
 
         // Header row
         Item {
@@ -265,9 +271,14 @@ Item {
         open: root.contentView.showingTips
         onDismissRequested: root.contentView.showingTips = false
 
-        TipsView {
-            shown: root.contentView.showingTips
-            onCloseRequested: root.contentView.showingTips = false
+        // Made while the sheet is up, not with the screen: the first frame waits for none of it.
+        Loader {
+            anchors.fill: parent
+            active: tipsSheet.visible
+            sourceComponent: TipsView {
+                shown: root.contentView.showingTips
+                onCloseRequested: root.contentView.showingTips = false
+            }
         }
     }
 
@@ -280,9 +291,15 @@ Item {
         showsDragIndicator: false
         onDismissRequested: root.contentView.showingSettings = false
 
-        PlaceholderSheetContent {
-            title: qsTr("Settings")
-            onCloseRequested: root.contentView.showingSettings = false
+        Loader {
+            anchors.fill: parent
+            // The settings state comes from the application; a screen shown without it (a
+            // test of the main screen alone) has no settings to draw.
+            active: root.settingsState !== null && settingsSheet.visible
+            sourceComponent: SettingsView {
+                settings: root.settingsState
+                onCloseRequested: root.contentView.showingSettings = false
+            }
         }
     }
 
@@ -300,10 +317,13 @@ Item {
         open: root.contentView.showingAudioPicker
         onDismissRequested: root.contentView.audioPicker.close()
 
-        AudioPickerView {
+        Loader {
             anchors.fill: parent
-            picker: root.contentView.audioPicker
-            shown: root.contentView.showingAudioPicker
+            active: audioPickerSheet.visible
+            sourceComponent: AudioPickerView {
+                picker: root.contentView.audioPicker
+                shown: root.contentView.showingAudioPicker
+            }
         }
     }
 

@@ -32,8 +32,8 @@ QString AudioPickerView::audioName() const
 
 QString AudioPickerView::subtitle() const
 {
-    return hasAudio() ? QStringLiteral("Configure your custom audio call")
-                      : QStringLiteral("Import your own audio for a more realistic call");
+    return hasAudio() ? tr("Configure your custom audio call")
+                      : tr("Import your own audio for a more realistic call");
 }
 
 void AudioPickerView::setEditedCallerName(const QString &name)
@@ -63,11 +63,10 @@ void AudioPickerView::setCallerNameFocused(bool focused)
 QStringList AudioPickerView::nameFilters()
 {
     return {
-        QStringLiteral(
-            "Audio files (*.mp3 *.m4a *.wav *.aac *.flac *.ogg *.oga *.opus *.aif *.aiff)"),
-        QStringLiteral("MP3 audio (*.mp3)"),
-        QStringLiteral("MPEG-4 audio (*.m4a)"),
-        QStringLiteral("WAV audio (*.wav)"),
+        tr("Audio files (*.mp3 *.m4a *.wav *.aac *.flac *.ogg *.oga *.opus *.aif *.aiff)"),
+        tr("MP3 audio (*.mp3)"),
+        tr("MPEG-4 audio (*.m4a)"),
+        tr("WAV audio (*.wav)"),
     };
 }
 

@@ -10,9 +10,12 @@
 #include "platform/runloop.h"
 #include "screens/common/theme.h"
 #include "screens/guides/guides.h"
+#include "screens/settings/settingsview.h"
 
 #include <QVariantMap>
 #include <QtGlobal>
+
+#include <utility>
 
 void qml_register_types_Calvento_Main();
 
@@ -39,6 +42,7 @@ void ContentView::registerQmlModule()
 {
     Theme::registerQmlModule();
     Guides::registerQmlModule();
+    SettingsView::registerQmlModule();
     qml_register_types_Calvento_Main();
 }
 
@@ -49,6 +53,11 @@ void ContentView::setUp(FileAccess *fileAccess, RecordingCheck *recordingCheck)
     m_countdown = new CountdownBottomSheet(*this);
     m_audioPicker = new AudioPickerView(*this, fileAccess, recordingCheck);
     m_callerRow = new CallerListModel(*m_names, this);
+    // The caller that will ring is the one the row shows first and highlighted.
+    const QList<RecentCallers::Entry> recent = m_recentCallers->recentCallerEntries();
+    if (!recent.isEmpty()) {
+        m_selectedCaller = recent.first().index;
+    }
     readStealthMode();
     refreshCallerRow();
 
@@ -71,9 +80,8 @@ void ContentView::setUp(FileAccess *fileAccess, RecordingCheck *recordingCheck)
 const QList<ContentView::Delay> &ContentView::delays()
 {
     static const QList<Delay> table = {
-        {15, QStringLiteral("15 sec")},  {30, QStringLiteral("30 sec")},
-        {60, QStringLiteral("1 min")},   {300, QStringLiteral("5 min")},
-        {600, QStringLiteral("10 min")}, {-1, QStringLiteral("\u2699\uFE0F")},
+        {15, QT_TR_NOOP("15 sec")}, {30, QT_TR_NOOP("30 sec")},  {60, QT_TR_NOOP("1 min")},
+        {300, QT_TR_NOOP("5 min")}, {600, QT_TR_NOOP("10 min")}, {-1, "\u2699\uFE0F"},
     };
     return table;
 }
@@ -125,6 +133,15 @@ void ContentView::setShowingCustomDuration(bool showing)
     }
     m_showingCustomDuration = showing;
     Q_EMIT sheetsChanged();
+    // Closed without "Confirm": the choice from before the picker stands.
+    if (!showing && m_delayBeforePicker) {
+        const int previous = *std::exchange(m_delayBeforePicker, std::nullopt);
+        if (m_selectedDelay != previous) {
+            m_selectedDelay = previous;
+            Q_EMIT selectedDelayChanged();
+            Q_EMIT customDurationChanged();
+        }
+    }
 }
 
 void ContentView::setShowingCountdownSheet(bool showing)
@@ -189,6 +206,7 @@ void ContentView::setCustomAudioName(const QString &name)
 
 void ContentView::setCustomDuration(int seconds, const QString &text)
 {
+    m_delayBeforePicker.reset();
     m_customDuration = seconds;
     m_customDurationText = text;
     Q_EMIT customDurationChanged();
@@ -206,7 +224,7 @@ QVariantList ContentView::delayButtons() const
         const bool isCustom = i == customSlot();
         const bool hasText = isCustom && !m_customDurationText.isEmpty();
         buttons.append(QVariantMap{
-            {QStringLiteral("label"), hasText ? m_customDurationText : delays().at(i).label},
+            {QStringLiteral("label"), hasText ? m_customDurationText : tr(delays().at(i).label)},
             {QStringLiteral("isSelected"), i == m_selectedDelay},
             {QStringLiteral("isCustom"), isCustom},
             {QStringLiteral("hasCustomValue"), isCustom && m_customDuration.has_value()},
@@ -219,10 +237,14 @@ QList<RecentCallers::Entry> ContentView::callerCardEntries() const
 {
     const QList<RecentCallers::Entry> recent = m_recentCallers->recentCallerEntries();
     const QList<Caller> &callers = Caller::defaultCallers();
-    return {
-        recent.size() >= 1 ? recent.at(0) : RecentCallers::Entry{callers.at(0), 0},
-        recent.size() >= 2 ? recent.at(1) : RecentCallers::Entry{callers.at(1), 1},
-    };
+    const RecentCallers::Entry first =
+        recent.isEmpty() ? RecentCallers::Entry{callers.at(0), 0} : recent.at(0);
+    if (recent.size() >= 2) {
+        return {first, recent.at(1)};
+    }
+    // Never the same caller twice.
+    const int second = first.index == 0 ? 1 : 0;
+    return {first, RecentCallers::Entry{callers.at(second), second}};
 }
 
 QVariantList ContentView::callerCards() const
@@ -323,7 +345,8 @@ void ContentView::selectDelay(int index)
     if (index < 0 || index >= delays().size()) {
         return;
     }
-    if (index == customSlot()) {
+    if (index == customSlot() && !m_showingCustomDuration) {
+        m_delayBeforePicker = m_selectedDelay;
         setShowingCustomDuration(true);
     }
     if (m_selectedDelay != index) {

@@ -72,7 +72,8 @@ class ContentView : public QObject
 public:
     struct Delay {
         int seconds;
-        QString label;
+        // Source text; shown through tr().
+        const char *label;
     };
 
     static inline const QString stealthModeKey = QStringLiteral("isStealthModeEnabled");
@@ -93,8 +94,8 @@ public:
                 RecordingCheck *recordingCheck = nullptr, QObject *parent = nullptr);
     ~ContentView() override;
 
-    // Makes Calvento.Main (and Calvento.Common, which it uses) known to QML; the modules are
-    // linked statically, so nothing else would pull them in.
+    // Makes Calvento.Main (and Calvento.Common and Calvento.Settings, which it uses) known to
+    // QML; the modules are linked statically, so nothing else would pull them in.
     static void registerQmlModule();
 
     [[nodiscard]] static const QList<Delay> &delays();
@@ -144,7 +145,8 @@ public:
     // One map per delay button: label, isSelected, isCustom, hasCustomValue.
     [[nodiscard]] QVariantList delayButtons() const;
 
-    // The two caller cards of the row, as (caller, index) entries.
+    // The two caller cards of the row, as (caller, index) entries: the first and second recent
+    // callers; without a second, the first built-in caller not already on card 1.
     [[nodiscard]] QList<RecentCallers::Entry> callerCardEntries() const;
     // One map per caller card: index, displayName, initial, relationship, isSelected, key.
     [[nodiscard]] QVariantList callerCards() const;
@@ -213,6 +215,9 @@ private:
     QString m_customCallerName = initialCustomCallerName;
     bool m_animateButton = false;
     std::optional<int> m_customDuration;
+    // The delay chosen before the custom slot opened the picker; put back unless the picker
+    // is confirmed.
+    std::optional<int> m_delayBeforePicker;
     QString m_customDurationText;
     bool m_isStealthModeEnabled = false;
 

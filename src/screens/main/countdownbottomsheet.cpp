@@ -59,8 +59,7 @@ QString CountdownBottomSheet::formattedTime(int seconds)
 
 QString CountdownBottomSheet::statusText() const
 {
-    return m_timeRemaining < 1 ? QStringLiteral("Call in progress...")
-                               : QStringLiteral("until call");
+    return m_timeRemaining < 1 ? tr("Call in progress...") : tr("until call");
 }
 
 double CountdownBottomSheet::countdownProgress() const

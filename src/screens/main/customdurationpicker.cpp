@@ -64,18 +64,18 @@ QString CustomDurationPicker::shortLabel(DurationUnit unit)
 {
     switch (unit) {
     case Seconds:
-        return QStringLiteral("sec");
+        return tr("sec");
     case Minutes:
-        return QStringLiteral("min");
+        return tr("min");
     case Hours:
-        return QStringLiteral("h");
+        return tr("h");
     }
     return {};
 }
 
 QStringList CustomDurationPicker::unitNames()
 {
-    return {rawValue(Seconds), rawValue(Minutes), rawValue(Hours)};
+    return {tr("seconds"), tr("minutes"), tr("hours")};
 }
 
 void CustomDurationPicker::prepareForShowing()

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Calvento.Common
@@ -13,6 +15,70 @@ SheetPage {
     objectName: "appIconSelector"
     title: qsTr("App Icon")
 
+    // A row's preview, name and caption, and the mark on the icon in use.
+    component OptionContent: Item {
+        id: content
+
+        required property string name
+        required property string caption
+        required property url preview
+        required property bool isSelected
+
+        Image {
+            id: image
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: 60
+            height: 60
+            sourceSize.width: 120
+            sourceSize.height: 120
+            source: content.preview
+            smooth: true
+        }
+        // The thin outline of the preview's rounded square.
+        Rectangle {
+            anchors.fill: image
+            radius: 13
+            color: "transparent"
+            border.width: 0.5
+            border.color: Theme.faded(Theme.gray, 0.3)
+        }
+        Column {
+            anchors.left: image.right
+            anchors.leftMargin: Theme.spacingL
+            anchors.right: mark.left
+            anchors.rightMargin: Theme.spacingS
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            TextLabel {
+                width: parent.width
+                text: content.name
+                font.weight: Font.DemiBold
+                Accessible.ignored: true
+            }
+            TextLabel {
+                width: parent.width
+                text: content.caption
+                font.pixelSize: Theme.fontCaption
+                color: Theme.secondary
+                wrapMode: Text.Wrap
+                Accessible.ignored: true
+            }
+        }
+        Symbol {
+            id: mark
+
+            objectName: "selectionMark"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            name: "checkmark.circle.fill"
+            size: Theme.fontTitle
+            color: Theme.indigo
+            visible: content.isSelected
+        }
+    }
+
     SectionCard {
         width: parent.width
         header: qsTr("AVAILABLE ICONS")
@@ -26,70 +92,22 @@ SheetPage {
                 id: row
 
                 required property var modelData
+                readonly property bool isSelected: modelData.id === page.selector.selectedIcon
 
                 objectName: "iconOption_" + modelData.id
+                implicitHeight: 60 + 2 * Theme.spacingM
                 text: modelData.name
                 subtitle: modelData.caption
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
-                Accessible.checked: modelData.isSelected
+                Accessible.checked: isSelected
                 onClicked: page.selector.selectIcon(modelData.id)
 
-                contentItem: Item {
-                    implicitHeight: 60 + 2 * Theme.spacingS
-
-                    Image {
-                        id: preview
-
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 60
-                        height: 60
-                        sourceSize: Qt.size(120, 120)
-                        source: row.modelData.preview
-                        smooth: true
-                    }
-                    // The thin outline of the preview's rounded square.
-                    Rectangle {
-                        anchors.fill: preview
-                        radius: 13
-                        color: "transparent"
-                        border.width: 0.5
-                        border.color: Theme.faded(Theme.gray, 0.3)
-                    }
-                    Column {
-                        anchors.left: preview.right
-                        anchors.leftMargin: Theme.spacingL
-                        anchors.right: mark.left
-                        anchors.rightMargin: Theme.spacingS
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 2
-
-                        TextLabel {
-                            width: parent.width
-                            text: row.modelData.name
-                            font.weight: Font.DemiBold
-                            Accessible.ignored: true
-                        }
-                        TextLabel {
-                            width: parent.width
-                            text: row.modelData.caption
-                            font.pixelSize: Theme.fontCaption
-                            color: Theme.secondary
-                            wrapMode: Text.Wrap
-                            Accessible.ignored: true
-                        }
-                    }
-                    Symbol {
-                        id: mark
-
-                        objectName: "selectionMark"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "checkmark.circle.fill"
-                        size: Theme.fontTitle
-                        color: Theme.indigo
-                        visible: row.modelData.isSelected
-                    }
+                contentItem: OptionContent {
+                    name: row.modelData.name
+                    caption: row.modelData.caption
+                    preview: row.modelData.preview
+                    isSelected: row.isSelected
                 }
             }
         }
@@ -129,9 +147,6 @@ SheetPage {
         closePolicy: Popup.CloseOnEscape
         title: qsTr("Icon Changed")
         onClosed: page.selector.showingAlert = false
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: title
-        Accessible.description: page.selector.alertMessage
 
         background: Rectangle {
             radius: 14

@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Controls
 import Calvento.Common
 import Calvento.Settings
 
@@ -51,7 +52,8 @@ SheetPage {
                 Column {
                     id: column
 
-                    x: Theme.spacingL
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.spacingL
                     anchors.right: action.left
                     anchors.rightMargin: Theme.spacingS
                     anchors.verticalCenter: parent.verticalCenter

@@ -32,7 +32,6 @@ QString AppIconSelector::selectedIcon() const
 
 QVariantList AppIconSelector::options() const
 {
-    const QString selected = selectedIcon();
     QVariantList rows;
     for (const IconOption &option : m_iconOptions) {
         rows.append(QVariantMap{
@@ -42,7 +41,6 @@ QVariantList AppIconSelector::options() const
                                                          : QStringLiteral("Discreet stealth icon")},
             {QStringLiteral("preview"), previewUrl(option.previewImageName())},
             {QStringLiteral("isDefault"), option.isDefault},
-            {QStringLiteral("isSelected"), option.id == selected},
         });
     }
     return rows;

@@ -23,8 +23,9 @@ class AppIconSelector : public QObject
     QML_NAMED_ELEMENT(AppIconSelectorState)
     QML_UNCREATABLE("made by the settings screen")
     Q_PROPERTY(QString selectedIcon READ selectedIcon NOTIFY selectedIconChanged)
-    // One map per option: id, name, caption, preview (image URL), isDefault, isSelected.
-    Q_PROPERTY(QVariantList options READ options NOTIFY selectedIconChanged)
+    // One map per option: id, name, caption, preview (image URL), isDefault. Fixed, so that a
+    // change of the mark does not rebuild the rows (and take the keyboard focus away).
+    Q_PROPERTY(QVariantList options READ options CONSTANT)
     Q_PROPERTY(bool isChanging READ isChanging NOTIFY isChangingChanged)
     Q_PROPERTY(bool showingAlert READ showingAlert WRITE setShowingAlert NOTIFY alertChanged)
     Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)

@@ -1,6 +1,7 @@
 #include "settingsview.h"
 
 #include "buildoptions.h"
+#include "contactnamesview.h"
 
 #include "platform/application.h"
 #include "platform/haptics.h"

@@ -1,7 +1,8 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Layouts
 import QtQuick.Window
 import Calvento.Call
+import Calvento.Common
 
 // The incoming-call window: ringing, then the call in progress, then a short "Call ended".
 Window {
@@ -22,10 +23,11 @@ Window {
     readonly property color declineColor: "#e01b24"
     readonly property color answerColor: "#26a269"
 
+    // Never taller than the screen's free area (less room for the title bar).
     width: 400
-    height: 800
-    minimumWidth: 320
-    minimumHeight: 560
+    height: Math.max(360, Math.min(800, Screen.desktopAvailableHeight - 48))
+    minimumWidth: 300
+    minimumHeight: Math.min(360, Screen.desktopAvailableHeight)
     color: backgroundColor
     title: screen.callerName.length > 0 ? qsTr("Call — %1").arg(screen.callerName) : screen.appName
 
@@ -40,66 +42,11 @@ Window {
         id: system
     }
 
-    component RoundAction: AbstractButton {
-        id: action
-
-        property string glyph
-        property color fill
-        property color glyphColor
-        property color labelColor
-        property int diameter: 64
-        property bool showLabel: true
-
-        Accessible.name: text
-        Accessible.role: Accessible.Button
-        implicitWidth: Math.max(diameter, caption.implicitWidth)
-        implicitHeight: diameter + (showLabel ? caption.implicitHeight + 8 : 0)
-        opacity: enabled ? 1.0 : 0.4
-
-        Rectangle {
-            id: disc
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: action.diameter
-            height: action.diameter
-            radius: action.diameter / 2
-            color: action.fill
-            scale: action.pressed ? 0.94 : 1.0
-
-            Rectangle {
-                anchors.fill: parent
-                radius: parent.radius
-                color: "black"
-                opacity: action.pressed ? 0.15 : (action.hovered ? 0.06 : 0)
-            }
-
-            Text {
-                anchors.centerIn: parent
-                text: action.glyph
-                font.family: "Material Icons"
-                font.pixelSize: action.diameter * 0.42
-                color: action.glyphColor
-            }
-
-            Behavior on scale {
-                NumberAnimation {
-                    duration: 80
-                }
-            }
-        }
-
-        Text {
-            id: caption
-
-            visible: action.showLabel
-            anchors.top: disc.bottom
-            anchors.topMargin: 8
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: action.text
-            font.pixelSize: 13
-            color: action.labelColor
-        }
-    }
+    // Sizes for the height there is: a laptop's short window or a scaled screen still shows
+    // every control, and the avatar gives way first.
+    readonly property real bigButton: Math.max(56, Math.min(76, height * 0.095))
+    readonly property real smallButton: Math.max(44, Math.min(52, height * 0.065))
+    readonly property real edgeMargin: Math.max(16, Math.min(40, height * 0.05))
 
     Item {
         id: content
@@ -107,255 +54,290 @@ Window {
         anchors.fill: parent
 
         Shortcut {
-            sequences: ["Return", "Enter"]
-            enabled: root.ringing
-            onActivated: root.screen.answer()
-        }
-
-        Shortcut {
             sequence: "Escape"
             enabled: root.ringing
             onActivated: root.screen.decline()
         }
 
-        Row {
-            id: source
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.spacingXXL
+            anchors.rightMargin: Theme.spacingXXL
+            anchors.topMargin: Math.max(Theme.spacingL, Math.min(28, root.height * 0.035))
+            anchors.bottomMargin: root.edgeMargin
+            spacing: 0
 
-            objectName: "callSource"
-            anchors.top: parent.top
-            anchors.topMargin: 28
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
-            Accessible.name: qsTr("Call from %1").arg(root.screen.appName)
+            Row {
+                id: source
 
-            Image {
-                width: 20
-                height: 20
-                source: "image://calvento/" + root.screen.iconName
-                anchors.verticalCenter: parent.verticalCenter
+                objectName: "callSource"
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 8
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Call from %1").arg(root.screen.appName)
+
+                Image {
+                    width: 20
+                    height: 20
+                    source: "image://calvento/" + root.screen.iconName
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.ignored: true
+                }
+
+                TextLabel {
+                    text: root.screen.appName
+                    font.pixelSize: Theme.fontFootnote + 1
+                    font.weight: Font.DemiBold
+                    color: root.secondaryColor
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.ignored: true
+                }
             }
 
-            Text {
-                text: root.screen.appName
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: root.secondaryColor
-                anchors.verticalCenter: parent.verticalCenter
+            Item {
+                Layout.fillHeight: true
+                Layout.minimumHeight: Theme.spacingS
+                Layout.maximumHeight: 40
             }
-        }
 
-        Column {
-            id: identity
-
-            anchors.top: source.bottom
-            anchors.topMargin: Math.max(24, root.height * 0.05)
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: 24
-            anchors.rightMargin: 24
-            spacing: 6
-
-            Text {
+            TextLabel {
                 objectName: "statusLine"
-                width: parent.width
+                Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: root.ringing ? qsTr("Incoming call") : root.active ? root.screen.durationText : qsTr("Call ended")
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontBody - 1
                 color: root.secondaryColor
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
 
-            Text {
+            // A long name takes two lines, then a smaller size; it is never cut.
+            TextLabel {
                 objectName: "callerName"
-                width: parent.width
+                // The largest size, down to the body size, at which the name fits two lines.
+                readonly property real fullSize: Math.round(Theme.fontLargeTitle * 1.06)
+                readonly property real room: 2 * width * 0.75
+
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacingXS
                 horizontalAlignment: Text.AlignHCenter
                 text: root.screen.callerName
-                font.pixelSize: 34
+                font.pixelSize: nameMetrics.advanceWidth <= room || nameMetrics.advanceWidth <= 0
+                                ? fullSize
+                                : Math.max(Theme.fontBody, Math.floor(fullSize * room / nameMetrics.advanceWidth))
                 font.bold: true
                 color: root.textColor
-                elide: Text.ElideRight
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                wrapMode: Text.Wrap
+
+                TextMetrics {
+                    id: nameMetrics
+
+                    font.pixelSize: Math.round(Theme.fontLargeTitle * 1.06)
+                    font.bold: true
+                    text: root.screen.callerName
+                }
             }
 
-            Text {
+            TextLabel {
                 objectName: "callerNumber"
-                width: parent.width
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacingXS
                 horizontalAlignment: Text.AlignHCenter
                 visible: text.length > 0 && text !== root.screen.callerName
                 text: root.screen.numberText
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontBody + 1
                 color: root.secondaryColor
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                elide: Text.ElideMiddle
             }
-        }
 
-        Rectangle {
-            id: avatar
+            // The avatar takes the room the names and the controls leave, within its usual size.
+            Item {
+                id: avatarRoom
 
-            objectName: "avatar"
-            property real diameter: root.ringing ? Math.min(176, root.width * 0.46) : Math.min(120, root.width * 0.32)
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                Layout.minimumHeight: 0
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: identity.bottom
-            anchors.topMargin: Math.max(24, root.height * 0.06)
-            width: diameter
-            height: diameter
-            radius: diameter / 2
-            Accessible.role: Accessible.Graphic
-            Accessible.name: qsTr("Photo of %1").arg(root.screen.callerName)
-            gradient: Gradient {
-                orientation: Gradient.Vertical
-                GradientStop {
-                    position: 0.0
-                    color: root.screen.avatarStart
+                Rectangle {
+                    id: avatar
+
+                    objectName: "avatar"
+                    readonly property real largest: root.ringing ? Math.min(176, root.width * 0.46) : Math.min(120, root.width * 0.32)
+                    property real diameter: Math.max(0, Math.min(largest, avatarRoom.height - 2 * Theme.spacingL))
+
+                    anchors.centerIn: parent
+                    width: diameter
+                    height: diameter
+                    visible: diameter >= 40
+                    radius: diameter / 2
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: qsTr("Photo of %1").arg(root.screen.callerName)
+                    gradient: Gradient {
+                        orientation: Gradient.Vertical
+                        GradientStop {
+                            position: 0.0
+                            color: root.screen.avatarStart
+                        }
+                        GradientStop {
+                            position: 1.0
+                            color: root.screen.avatarEnd
+                        }
+                    }
+
+                    TextLabel {
+                        anchors.centerIn: parent
+                        text: root.screen.initial
+                        font.pixelSize: avatar.diameter * 0.42
+                        font.weight: Font.DemiBold
+                        color: "white"
+                        Accessible.ignored: true
+                    }
                 }
-                GradientStop {
-                    position: 1.0
-                    color: root.screen.avatarEnd
+            }
+
+            // While ringing: the quiet ways out, then decline and answer.
+            Column {
+                id: ringingControls
+
+                Layout.alignment: Qt.AlignHCenter
+                visible: !root.active && !(root.ended && root.screen.wasAnswered)
+                spacing: Math.max(Theme.spacingL, Math.min(28, root.height * 0.035))
+                enabled: root.ringing
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Math.min(72, root.width * 0.18)
+
+                    RoundActionButton {
+                        labelColor: root.secondaryColor
+                        fill: root.controlColor
+                        glyphColor: root.textColor
+                        objectName: "remindButton"
+                        text: qsTr("Remind Me")
+                        symbol: "alarm.fill"
+                        diameter: root.smallButton
+                        onClicked: root.screen.remindMe()
+                    }
+
+                    RoundActionButton {
+                        labelColor: root.secondaryColor
+                        fill: root.controlColor
+                        glyphColor: root.textColor
+                        objectName: "messageButton"
+                        text: qsTr("Message")
+                        symbol: "message.fill"
+                        diameter: root.smallButton
+                        onClicked: root.screen.message()
+                    }
+                }
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Math.min(96, root.width * 0.24)
+
+                    RoundActionButton {
+                        labelColor: root.secondaryColor
+                        objectName: "declineButton"
+                        text: qsTr("Decline")
+                        symbol: "phone.down.fill"
+                        diameter: root.bigButton
+                        fill: root.declineColor
+                        glyphColor: "white"
+                        onClicked: root.screen.decline()
+                    }
+
+                    RoundActionButton {
+                        labelColor: root.secondaryColor
+                        id: answerButton
+
+                        objectName: "answerButton"
+                        // Enter answers a ringing call.
+                        focus: true
+                        text: qsTr("Answer")
+                        symbol: "phone.fill"
+                        diameter: root.bigButton
+                        fill: root.answerColor
+                        glyphColor: "white"
+                        onClicked: root.screen.answer()
+                    }
                 }
             }
 
-            Text {
-                anchors.centerIn: parent
-                text: root.screen.initial
-                font.pixelSize: avatar.diameter * 0.42
-                font.weight: Font.DemiBold
-                color: "white"
-            }
-        }
+            // Once answered: the in-call controls and the red end button.
+            Column {
+                id: callControls
 
-        // While ringing: the quiet ways out, then decline and answer.
-        Column {
-            id: ringingControls
+                Layout.alignment: Qt.AlignHCenter
+                visible: root.active || (root.ended && root.screen.wasAnswered)
+                spacing: Math.max(Theme.spacingL, Math.min(36, root.height * 0.045))
+                enabled: root.active
 
-            visible: !root.active && !(root.ended && root.screen.wasAnswered)
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Math.max(40, root.height * 0.07)
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Math.max(28, root.height * 0.05)
-            enabled: root.ringing
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Math.min(40, root.width * 0.08)
 
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 72
+                    RoundActionButton {
+                        labelColor: root.secondaryColor
+                        id: muteButton
 
-                RoundAction {
+                        objectName: "muteButton"
+                        text: qsTr("Mute")
+                        symbol: root.screen.isMuted ? "mic.slash.fill" : "mic.fill"
+                        diameter: root.smallButton + 12
+                        fill: root.screen.isMuted ? root.controlOnColor : root.controlColor
+                        glyphColor: root.screen.isMuted ? root.backgroundColor : root.textColor
+                        Accessible.checkable: true
+                        Accessible.checked: root.screen.isMuted
+                        onClicked: root.screen.toggleMute()
+                    }
+
+                    RoundActionButton {
+                        labelColor: root.secondaryColor
+                        objectName: "speakerButton"
+                        text: qsTr("Speaker")
+                        symbol: "speaker.wave.2.fill"
+                        diameter: root.smallButton + 12
+                        fill: root.screen.isSpeakerOn ? root.controlOnColor : root.controlColor
+                        glyphColor: root.screen.isSpeakerOn ? root.backgroundColor : root.textColor
+                        Accessible.checkable: true
+                        Accessible.checked: root.screen.isSpeakerOn
+                        onClicked: root.screen.toggleSpeaker()
+                    }
+
+                    RoundActionButton {
+                        labelColor: root.secondaryColor
+                        fill: root.controlColor
+                        glyphColor: root.textColor
+                        objectName: "keypadButton"
+                        text: qsTr("Keypad")
+                        symbol: "circle.grid.3x3.fill"
+                        diameter: root.smallButton + 12
+                        // The call carries no tones.
+                        enabled: false
+                    }
+                }
+
+                RoundActionButton {
                     labelColor: root.secondaryColor
-                    fill: root.controlColor
-                    glyphColor: root.textColor
-                    objectName: "remindButton"
-                    text: qsTr("Remind Me")
-                    glyph: "\ue855"
-                    diameter: 52
-                    onClicked: root.screen.remindMe()
-                }
-
-                RoundAction {
-                    labelColor: root.secondaryColor
-                    fill: root.controlColor
-                    glyphColor: root.textColor
-                    objectName: "messageButton"
-                    text: qsTr("Message")
-                    glyph: "\ue0c9"
-                    diameter: 52
-                    onClicked: root.screen.message()
-                }
-            }
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 96
-
-                RoundAction {
-                    labelColor: root.secondaryColor
-                    objectName: "declineButton"
-                    text: qsTr("Decline")
-                    glyph: "\ue0b1"
-                    diameter: 76
+                    objectName: "endButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("End")
+                    symbol: "phone.down.fill"
+                    diameter: root.bigButton
                     fill: root.declineColor
                     glyphColor: "white"
-                    onClicked: root.screen.decline()
-                }
-
-                RoundAction {
-                    labelColor: root.secondaryColor
-                    objectName: "answerButton"
-                    text: qsTr("Answer")
-                    glyph: "\ue0b0"
-                    diameter: 76
-                    fill: root.answerColor
-                    glyphColor: "white"
-                    onClicked: root.screen.answer()
+                    onClicked: root.screen.hangUp()
                 }
             }
         }
+    }
 
-        // Once answered: the in-call controls and the red end button.
-        Column {
-            id: callControls
-
-            visible: root.active || (root.ended && root.screen.wasAnswered)
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Math.max(40, root.height * 0.07)
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Math.max(36, root.height * 0.06)
-            enabled: root.active
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 40
-
-                RoundAction {
-                    labelColor: root.secondaryColor
-                    objectName: "muteButton"
-                    text: qsTr("Mute")
-                    checkable: false
-                    glyph: root.screen.isMuted ? "\ue02b" : "\ue029"
-                    fill: root.screen.isMuted ? root.controlOnColor : root.controlColor
-                    glyphColor: root.screen.isMuted ? root.backgroundColor : root.textColor
-                    Accessible.checkable: true
-                    Accessible.checked: root.screen.isMuted
-                    onClicked: root.screen.toggleMute()
-                }
-
-                RoundAction {
-                    labelColor: root.secondaryColor
-                    objectName: "speakerButton"
-                    text: qsTr("Speaker")
-                    glyph: "\ue050"
-                    fill: root.screen.isSpeakerOn ? root.controlOnColor : root.controlColor
-                    glyphColor: root.screen.isSpeakerOn ? root.backgroundColor : root.textColor
-                    Accessible.checkable: true
-                    Accessible.checked: root.screen.isSpeakerOn
-                    onClicked: root.screen.toggleSpeaker()
-                }
-
-                RoundAction {
-                    labelColor: root.secondaryColor
-                    fill: root.controlColor
-                    glyphColor: root.textColor
-                    objectName: "keypadButton"
-                    text: qsTr("Keypad")
-                    glyph: "\ue0bc"
-                    // The call carries no tones.
-                    enabled: false
-                }
-            }
-
-            RoundAction {
-                labelColor: root.secondaryColor
-                objectName: "endButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("End")
-                glyph: "\ue0b1"
-                diameter: 76
-                fill: root.declineColor
-                glyphColor: "white"
-                onClicked: root.screen.hangUp()
-            }
-        }
+    // The keyboard starts on the action that fits the phase: Answer while ringing, Mute once
+    // answered (without a ring until the user moves it).
+    onRingingChanged: {
+        if (root.ringing)
+            answerButton.forceActiveFocus();
+    }
+    onActiveChanged: {
+        if (root.active)
+            muteButton.forceActiveFocus();
     }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/log.h"
 #include "platform/runloop.h"
+#include "screens/common/theme.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -196,11 +197,14 @@ std::optional<QString> LinuxCallProvider::ensureWindow()
     }
     static const bool registered = [] {
         qml_register_types_Calvento_Call();
+        Theme::registerQmlModule();
         return true;
     }();
     Q_UNUSED(registered)
     if (!m_qml) {
         m_qml = std::make_unique<QQmlEngine>();
+        // The shared controls' QML files live in the resources.
+        m_qml->addImportPath(QStringLiteral("qrc:/"));
         m_qml->addImageProvider(QStringLiteral("calvento"),
                                 new AppIconProvider(m_configuration.iconTemplateImageData));
     }

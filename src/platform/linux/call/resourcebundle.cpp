@@ -28,16 +28,12 @@ std::optional<QUrl> ResourceBundle::urlForResource(const QString &name,
         fileName.startsWith(QLatin1Char('.'))) {
         return std::nullopt;
     }
-    const QString target = m_cacheFolder + QLatin1Char('/') + fileName;
-    // A call rings on time: the recording is read and compared once per process.
-    if (m_unpacked.contains(fileName) && QFileInfo::exists(target)) {
-        return QUrl::fromLocalFile(target);
-    }
     QFile resource(recordingsPrefix + fileName);
     if (!resource.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
     const QByteArray contents = resource.readAll();
+    const QString target = m_cacheFolder + QLatin1Char('/') + fileName;
     QFile unpacked(target);
     // Unpacked again whenever a new build brings a different recording.
     if (!unpacked.open(QIODevice::ReadOnly) || unpacked.readAll() != contents) {
@@ -49,7 +45,6 @@ std::optional<QUrl> ResourceBundle::urlForResource(const QString &name,
             return std::nullopt;
         }
     }
-    m_unpacked.insert(fileName);
     return QUrl::fromLocalFile(target);
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/bundle.h"
 
-#include <QSet>
 #include <QString>
 
 // What ships inside the program as Qt resources: the callers' recordings, the ring tone and the
@@ -26,6 +25,4 @@ public:
 
 private:
     QString m_cacheFolder;
-    // Recordings unpacked and checked by this process: handed out again without a new look.
-    mutable QSet<QString> m_unpacked;
 };

@@ -1,35 +1,37 @@
 #include "trackingconsentprompt.h"
 
+#include "screens/common/theme.h"
+
 #include <utility>
 
 void qml_register_types_Calvento_Consent();
 
 void TrackingConsentPrompt::registerQmlModule()
 {
+    Theme::registerQmlModule();
     qml_register_types_Calvento_Consent();
 }
 
 QString TrackingConsentPrompt::title() const
 {
-    return QStringLiteral("Count how you use Calvento?");
+    return tr("Count how you use Calvento?");
 }
 
 QString TrackingConsentPrompt::message() const
 {
-    return QStringLiteral("Calvento can keep a count of what you do in it, such as scheduling "
-                          "a call or opening the settings, to learn which parts matter. The "
-                          "counts stay on this computer and are never sent anywhere. You are "
-                          "asked only once.");
+    return tr("Calvento can keep a count of what you do in it, such as scheduling a call or "
+              "opening the settings, to learn which parts matter. The counts stay on this "
+              "computer and are never sent anywhere. You are asked only once.");
 }
 
 QString TrackingConsentPrompt::allowText() const
 {
-    return QStringLiteral("Allow");
+    return tr("Allow");
 }
 
 QString TrackingConsentPrompt::denyText() const
 {
-    return QStringLiteral("Don't Allow");
+    return tr("Don't Allow");
 }
 
 void TrackingConsentPrompt::ask(std::function<void(bool allowed)> answer)

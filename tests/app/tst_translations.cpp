@@ -1,0 +1,81 @@
+// The screens in the user's language: with LANG=fr the program's French translation is chosen
+// and the main screen shows it.
+#include "../screens/screenfixture.h"
+
+#include "app/localetranslator.h"
+#include "screens/main/contentview.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n    id: host\n"
+                           "    required property ContentViewState screenState\n"
+                           "    width: 400; height: 800\n"
+                           "    ContentView { contentView: host.screenState }\n}\n";
+
+QStringList textsUnder(QQuickItem *item)
+{
+    QStringList texts;
+    for (QQuickItem *child : item->childItems()) {
+        if (child->metaObject()->indexOfProperty("font") >= 0) {
+            texts.append(child->property("text").toString());
+        }
+        texts.append(textsUnder(child));
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        ContentView::registerQmlModule();
+    }
+
+    void frenchFromTheUsersLocale()
+    {
+        QCOMPARE(qgetenv("LANG"), QByteArray("fr_FR.UTF-8"));
+        LocaleTranslator translator;
+        QVERIFY(translator.install());
+
+        ScreenFixture f;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(hostQml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
+        std::unique_ptr<QObject> root(component.createWithInitialProperties(
+            {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())}}));
+        auto *item = qobject_cast<QQuickItem *>(root.get());
+        QVERIFY2(item, qPrintable(component.errorString()));
+
+        const QStringList texts = textsUnder(item);
+        QVERIFY2(texts.contains(QStringLiteral("Qui vous appelle ?")),
+                 qPrintable(texts.join(u'|')));
+        QVERIFY(!texts.contains(QStringLiteral("Who's calling you?")));
+        // Texts made in C++ follow too.
+        QCOMPARE(f.screen().countdown()->statusText(), QStringLiteral("Appel en cours…"));
+    }
+
+    void englishWhereThereIsNoTranslation()
+    {
+        LocaleTranslator translator;
+        QVERIFY(!translator.install(QLocale(QLocale::Japanese)));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,385 @@
+// The settings screen, the icon selector and the names editor loaded offscreen in the main
+// screen's settings sheet, driven by mouse, keyboard and accessible actions.
+#include "screenfixture.h"
+
+#include "screens/common/theme.h"
+#include "screens/main/contentview.h"
+#include "screens/selection/callerselectionsheet.h"
+#include "screens/settings/appiconselector.h"
+#include "screens/settings/settingsview.h"
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// milliseconds for a slide or a fade to finish
+constexpr int settleTime = 700;
+
+const QByteArray hostQml =
+    "import QtQuick\nimport Calvento.Main\nimport Calvento.Settings\nItem {\n    id: host\n"
+    "    required property ContentViewState screenState\n"
+    "    required property SettingsViewState settingsState\n"
+    "    width: 400; height: 800\n"
+    "    ContentView { contentView: host.screenState; settingsState: host.settingsState }\n}\n";
+
+// The main screen with its settings sheet open, on the doubles of a ScreenFixture.
+struct SettingsHost {
+    explicit SettingsHost(bool stealth = false)
+    {
+        f.store.setBoolean(ContentView::stealthModeKey, stealth);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        window.resize(400, 800);
+        QQmlComponent component(&engine);
+        component.setData(hostQml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
+        root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())},
+             {QStringLiteral("settingsState"), QVariant::fromValue(&settings)}})));
+        if (!root) {
+            qWarning() << component.errorString();
+            return;
+        }
+        root->setParentItem(window.contentItem());
+        window.show();
+        window.requestActivate();
+        main = root->childItems().value(0)->property("contentView").value<ContentView *>();
+    }
+
+    // Opens the settings sheet, as the gear does, and waits until it is in place.
+    [[nodiscard]] bool open()
+    {
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            return false;
+        }
+        main->setShowingSettings(true);
+        QQuickItem *panel =
+            find(QStringLiteral("sheetPanel"), find(QStringLiteral("settingsSheet")));
+        const bool inPlace =
+            panel && QTest::qWaitFor([&] { return panel->y() < window.height() / 10; });
+        settle();
+        return inPlace;
+    }
+    ~SettingsHost() { root.reset(); }
+
+    // The visible item named `name` under `from` (the whole screen by default).
+    [[nodiscard]] QQuickItem *find(const QString &name, QQuickItem *from = nullptr) const
+    {
+        for (QQuickItem *child : (from ? from : window.contentItem())->childItems()) {
+            if (child->objectName() == name && shown(child)) {
+                return child;
+            }
+            if (QQuickItem *found = find(name, child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    // Every item (drawn or not) named `name`, in the visual tree.
+    void collect(const QString &name, QQuickItem *from, QList<QQuickItem *> &out) const
+    {
+        for (QQuickItem *child : from->childItems()) {
+            if (child->objectName() == name) {
+                out.append(child);
+            }
+            collect(name, child, out);
+        }
+    }
+    [[nodiscard]] static bool shown(QQuickItem *item)
+    {
+        for (QQuickItem *at = item; at; at = at->parentItem()) {
+            if (!at->isVisible() || at->opacity() <= 0.0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    [[nodiscard]] static QAccessibleInterface *accessible(QQuickItem *item)
+    {
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+    [[nodiscard]] static QString accessibleName(QQuickItem *item)
+    {
+        QAccessibleInterface *a = accessible(item);
+        return a ? a->text(QAccessible::Name) : QStringLiteral("<none>");
+    }
+    bool pressAccessibly(QQuickItem *item)
+    {
+        QAccessibleInterface *a = accessible(item);
+        if (!a || !a->actionInterface()) {
+            return false;
+        }
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        settle();
+        return true;
+    }
+    void click(QQuickItem *item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        settle();
+    }
+    void key(QQuickItem *item, Qt::Key key)
+    {
+        item->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, key);
+        settle();
+    }
+    // Lets posted work and the sheet's and pages' slides finish.
+    void settle()
+    {
+        f.engine.runLoop.runPending();
+        QTest::qWait(settleTime);
+    }
+
+    ScreenFixture f;
+    SettingsView settings{f.store, f.engine.application, f.engine.haptics, f.engine.runLoop};
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+    ContentView *main = nullptr;
+};
+
+} // namespace
+
+class TestSettingsScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        CallerSelectionSheet::registerQmlModule();
+        Theme::instance().setDark(false);
+    }
+
+    void stealthSwitchOffAndOn()
+    {
+        SettingsHost h;
+        QVERIFY(h.open());
+        QQuickItem *toggle = h.find(QStringLiteral("stealthSwitch"));
+        QVERIFY(toggle);
+        QQuickItem *contacts = h.find(QStringLiteral("customizeContactsRow"));
+        QCOMPARE(h.accessible(toggle)->role(), QAccessible::CheckBox);
+        QCOMPARE(h.accessibleName(toggle), QStringLiteral("Ultra Stealth Mode"));
+        QVERIFY(h.accessible(toggle)->state().checkable);
+        QVERIFY(!h.accessible(toggle)->state().checked);
+        QVERIFY(!h.find(QStringLiteral("stealthBenefits")));
+        QCOMPARE(contacts->property("symbolColor").value<QColor>(), Theme::instance().teal());
+        QCOMPARE(h.find(QStringLiteral("appIconRow"))->property("value").toString(),
+                 QStringLiteral("Default"));
+        QCOMPARE(h.find(QStringLiteral("versionRow"))->property("value").toString(),
+                 QStringLiteral("1.0.0"));
+
+        // Mouse: on, written at once; this screen and the main screen repaint without a restart.
+        h.click(toggle);
+        QCOMPARE(h.f.store.boolean(ContentView::stealthModeKey), std::optional(true));
+        QVERIFY(h.accessible(toggle)->state().checked);
+        QVERIFY(h.find(QStringLiteral("stealthBenefits")));
+        QCOMPARE(contacts->property("symbolColor").value<QColor>(), Theme::instance().gray());
+        QCOMPARE(h.find(QStringLiteral("discretionSymbol"))->property("color").value<QColor>(),
+                 Theme::instance().green());
+        QVERIFY(h.main->isStealthModeEnabled());
+
+        // Keyboard and accessible press: off, then on again.
+        h.key(toggle, Qt::Key_Space);
+        QCOMPARE(h.f.store.boolean(ContentView::stealthModeKey), std::optional(false));
+        QVERIFY(!h.find(QStringLiteral("stealthBenefits")));
+        QCOMPARE(contacts->property("symbolColor").value<QColor>(), Theme::instance().teal());
+        QVERIFY(!h.main->isStealthModeEnabled());
+        QVERIFY(h.pressAccessibly(toggle));
+        QCOMPARE(h.f.store.boolean(ContentView::stealthModeKey), std::optional(true));
+        h.key(toggle, Qt::Key_Return);
+        QCOMPARE(h.f.store.boolean(ContentView::stealthModeKey), std::optional(false));
+    }
+
+    void stealthFromTheStoreAtStart()
+    {
+        SettingsHost h(true);
+        QVERIFY(h.open());
+        QVERIFY(h.accessible(h.find(QStringLiteral("stealthSwitch")))->state().checked);
+        QVERIFY(h.find(QStringLiteral("stealthBenefits")));
+    }
+
+    void rowsByTheirTextsAndLinksToTheDesktop()
+    {
+        SettingsHost h;
+        QVERIFY(h.open());
+        const QList<std::pair<const char *, const char *>> rows = {
+            {"customizeContactsRow", "Customize contacts"},
+            {"appIconRow", "App icon"},
+            {"tutorialRow", "Tutorial"},
+            {"useCasesRow", "Use cases"},
+            {"accessibilityRow", "Accessibility"},
+            {"helpCenterRow", "Help Center"},
+            {"contactSupportRow", "Contact support"},
+            {"privacyPolicyRow", "Privacy Policy"},
+            {"yourRightsRow", "Your Rights"},
+            {"termsRow", "Terms & Conditions"},
+        };
+        for (const auto &[objectName, text] : rows) {
+            QList<QQuickItem *> found;
+            h.collect(QString::fromLatin1(objectName), h.root.get(), found);
+            QVERIFY2(found.size() == 1, objectName);
+            QCOMPARE(h.accessibleName(found.first()), QString::fromUtf8(text));
+        }
+
+        // A link by mouse, keyboard and accessible press; failures are not reported.
+        QList<QQuickItem *> help;
+        h.collect(QStringLiteral("helpCenterRow"), h.root.get(), help);
+        h.pressAccessibly(help.first());
+        h.key(help.first(), Qt::Key_Enter);
+        QList<QQuickItem *> mail;
+        h.collect(QStringLiteral("contactSupportRow"), h.root.get(), mail);
+        h.pressAccessibly(mail.first());
+        QCOMPARE(h.f.engine.application.openedUrls,
+                 (QList<QUrl>{SettingsView::url(SettingsView::Link::HelpCenter),
+                              SettingsView::url(SettingsView::Link::HelpCenter),
+                              SettingsView::url(SettingsView::Link::ContactSupport)}));
+    }
+
+    void helpRowsPushAPageWithBack()
+    {
+        SettingsHost h;
+        QVERIFY(h.open());
+        QList<QQuickItem *> tutorial;
+        h.collect(QStringLiteral("tutorialRow"), h.root.get(), tutorial);
+        h.pressAccessibly(tutorial.first());
+        QVERIFY(!h.find(QStringLiteral("settingsPage")));
+        QQuickItem *back = h.find(QStringLiteral("backButton"));
+        QVERIFY(back);
+        h.click(back);
+        QVERIFY(h.find(QStringLiteral("settingsPage")));
+    }
+
+    void iconSelector()
+    {
+        SettingsHost h;
+        QVERIFY(h.open());
+        QVERIFY(h.find(QStringLiteral("appIconRow")));
+        h.click(h.find(QStringLiteral("appIconRow")));
+        QQuickItem *stealth = h.find(QStringLiteral("iconOption_AppIconAlt"));
+        QQuickItem *standard = h.find(QStringLiteral("iconOption_default"));
+        QVERIFY(stealth && standard);
+        QCOMPARE(h.accessibleName(standard), QStringLiteral("Default"));
+        QCOMPARE(h.accessibleName(stealth), QStringLiteral("Stealth"));
+        QVERIFY(h.accessible(standard)->state().checked);
+        QVERIFY(h.find(QStringLiteral("selectionMark"), standard));
+        QVERIFY(!h.find(QStringLiteral("selectionMark"), stealth));
+
+        // The same option: nothing happens.
+        h.click(standard);
+        QVERIFY(h.f.engine.application.iconRequests.isEmpty());
+
+        // While the change runs the page is covered and takes no input.
+        stealth->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&h.window, Qt::Key_Space);
+        QCOMPARE(h.f.engine.application.iconRequests.size(), 1);
+        QVERIFY(h.find(QStringLiteral("changingOverlay")));
+        QTest::mouseClick(&h.window, Qt::LeftButton, Qt::NoModifier,
+                          standard->mapToScene(QPointF(20, 20)).toPoint());
+        QCOMPARE(h.f.engine.application.iconRequests.size(), 1);
+
+        h.settle();
+        QVERIFY(!h.find(QStringLiteral("changingOverlay")));
+        QQuickItem *message = h.find(QStringLiteral("alertMessage"));
+        QVERIFY(message);
+        QCOMPARE(message->property("text").toString(),
+                 QStringLiteral(
+                     "App icon changed to Stealth. Look in your app launcher to see the change."));
+        QCOMPARE(h.f.store.string(AppIconSelector::selectedAppIconKey),
+                 std::optional(QStringLiteral("AppIconAlt")));
+        QCOMPARE(h.f.engine.haptics.successes, 1);
+        QVERIFY(h.find(QStringLiteral("selectionMark"), stealth));
+        QVERIFY(h.accessible(stealth)->state().checked);
+
+        // "OK" closes the alert, by keyboard.
+        QQuickItem *ok = h.find(QStringLiteral("alertOkButton"));
+        QVERIFY(ok);
+        h.key(ok, Qt::Key_Return);
+        QVERIFY(!h.find(QStringLiteral("alertMessage")));
+
+        // A failure: the alert says so and the mark stays.
+        h.f.engine.application.iconError = QStringLiteral("read-only file system");
+        h.pressAccessibly(standard);
+        QVERIFY(h.find(QStringLiteral("alertMessage")));
+        QCOMPARE(h.find(QStringLiteral("alertMessage"))->property("text").toString(),
+                 QStringLiteral("Failed to change icon: read-only file system"));
+        QVERIFY(h.find(QStringLiteral("selectionMark"), stealth));
+        QVERIFY(h.find(QStringLiteral("alertOkButton")));
+        h.click(h.find(QStringLiteral("alertOkButton")));
+
+        // Back on the settings page, the row names the icon in use.
+        QVERIFY(h.find(QStringLiteral("backButton")));
+        h.click(h.find(QStringLiteral("backButton")));
+        QVERIFY(h.find(QStringLiteral("appIconRow")));
+        QCOMPARE(h.find(QStringLiteral("appIconRow"))->property("value").toString(),
+                 QStringLiteral("Stealth"));
+    }
+
+    void namesEditor()
+    {
+        SettingsHost h;
+        h.f.store.setData(ContactNameManager::customNamesKey, R"({"0":"Boss"})");
+        QVERIFY(h.open());
+        h.pressAccessibly(h.find(QStringLiteral("customizeContactsRow")));
+        QQuickItem *editor = h.find(QStringLiteral("contactNamesView"));
+        QVERIFY(editor);
+        QList<QQuickItem *> actions;
+        h.collect(QStringLiteral("nameAction"), editor, actions);
+        QCOMPARE(actions.size(), 4);
+        QStringList names;
+        for (QQuickItem *action : std::as_const(actions)) {
+            names << h.accessibleName(action);
+        }
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("Edit Contact 1"), QStringLiteral("Edit Contact 2"),
+                              QStringLiteral("Edit Contact 3"), QStringLiteral("Edit Contact 4")}));
+        QQuickItem *row0 = h.find(QStringLiteral("contactRow0"));
+        QCOMPARE(h.find(QStringLiteral("nameText"), row0)->property("text").toString(),
+                 QStringLiteral("Boss"));
+
+        // Edit "Contact 2" by mouse, type, save by keyboard.
+        QQuickItem *row1 = h.find(QStringLiteral("contactRow1"));
+        h.click(actions.at(1));
+        QCOMPARE(h.accessibleName(actions.at(1)), QStringLiteral("Save Contact 2"));
+        QQuickItem *field = h.find(QStringLiteral("nameField"), row1);
+        QVERIFY(field);
+        QCOMPARE(h.accessibleName(field), QStringLiteral("Custom name"));
+        QCOMPARE(h.accessible(field)->role(), QAccessible::EditableText);
+        QVERIFY(field->hasActiveFocus());
+        field->setProperty("text", QString());
+        QTest::keyClick(&h.window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&h.window, Qt::Key_Backspace);
+        for (const char c : {'C', 'o', 'a', 'c', 'h'}) {
+            QTest::keyClick(&h.window, c);
+        }
+        // Return in the field does not save.
+        QTest::keyClick(&h.window, Qt::Key_Return);
+        QCOMPARE(h.f.store.data(ContactNameManager::customNamesKey),
+                 std::optional(QByteArray(R"({"0":"Boss"})")));
+        h.key(actions.at(1), Qt::Key_Space);
+        QCOMPARE(h.f.store.data(ContactNameManager::customNamesKey),
+                 std::optional(QByteArray(R"({"0":"Boss","1":"Coach"})")));
+        QCOMPARE(h.accessibleName(actions.at(1)), QStringLiteral("Edit Contact 2"));
+        QCOMPARE(h.find(QStringLiteral("nameText"), row1)->property("text").toString(),
+                 QStringLiteral("Coach"));
+        // The main screen's cards read the new name.
+        QCOMPARE(h.main->displayName(1), QStringLiteral("Coach"));
+
+        // Reset by accessible press: zero bytes, built-in names.
+        h.pressAccessibly(h.find(QStringLiteral("resetNamesButton")));
+        QCOMPARE(h.f.store.data(ContactNameManager::customNamesKey), std::optional(QByteArray()));
+        QCOMPARE(h.find(QStringLiteral("nameText"), row0)->property("text").toString(),
+                 Caller::defaultCallers().at(0).name);
+    }
+};
+
+QTEST_MAIN(TestSettingsScreen)
+#include "tst_settingsscreen.moc"
