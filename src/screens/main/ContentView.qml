@@ -55,7 +55,7 @@ Item {
     }
 
     readonly property bool anySheetOpen: tipsSheet.open || settingsSheet.open
-                                         || callerSelectionSheet.open || audioPickerSheet.open
+                                         || root.contentView.showingCallerSelection || audioPickerSheet.open
                                          || customDurationSheet.open || countdownSheet.open
     // The column the content keeps to on wide windows.
     readonly property real columnWidth: Math.min(width - 2 * Theme.spacingXXL, Theme.maximumContentWidth)
@@ -304,6 +304,8 @@ Item {
     }
 
     CallerSelectionSheet {
+        id: callerSelectionSheet
+
         contentView: root.contentView
     }
 
