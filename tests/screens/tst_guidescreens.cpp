@@ -10,10 +10,10 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
-#include <QScopeGuard>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>

@@ -501,7 +501,8 @@ private Q_SLOTS:
             s.screen->activateCall();
             QCoreApplication::processEvents();
         }
-        QVERIFY2(Symbols::instance().unmappedNames().isEmpty(), qPrintable(Symbols::instance().unmappedNames().join(u',')));
+        QVERIFY2(Symbols::instance().unmappedNames().isEmpty(),
+                 qPrintable(Symbols::instance().unmappedNames().join(u',')));
 
         const QRawFont font(Symbols::fontPath, 24);
         QVERIFY(font.isValid());

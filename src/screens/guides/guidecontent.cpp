@@ -342,4 +342,3 @@ QVariantList GuideContent::accessibilityFeatureRows() const
 {
     return infoRows(accessibilityFeatures());
 }
-

@@ -12,7 +12,7 @@ Item {
     id: root
 
     required property ContentViewState contentView
-    // The settings screen's state; null leaves the settings sheet empty.
+    // The settings screen's state, from the application.
     property SettingsViewState settingsState: null
     readonly property bool stealth: contentView.isStealthModeEnabled
     readonly property color accent: stealth ? Theme.gray : Theme.indigo
@@ -273,14 +273,9 @@ Item {
         open: root.contentView.showingTips
         onDismissRequested: root.contentView.showingTips = false
 
-        // Made while the sheet is up, not with the screen: the first frame waits for none of it.
-        Loader {
-            anchors.fill: parent
-            active: tipsSheet.visible
-            sourceComponent: TipsView {
-                shown: root.contentView.showingTips
-                onCloseRequested: root.contentView.showingTips = false
-            }
+        TipsView {
+            shown: root.contentView.showingTips
+            onCloseRequested: root.contentView.showingTips = false
         }
     }
 
@@ -293,15 +288,10 @@ Item {
         showsDragIndicator: false
         onDismissRequested: root.contentView.showingSettings = false
 
-        Loader {
+        SettingsView {
             anchors.fill: parent
-            // The settings state comes from the application; a screen shown without it (a
-            // test of the main screen alone) has no settings to draw.
-            active: root.settingsState !== null && settingsSheet.visible
-            sourceComponent: SettingsView {
-                settings: root.settingsState
-                onCloseRequested: root.contentView.showingSettings = false
-            }
+            settings: root.settingsState
+            onCloseRequested: root.contentView.showingSettings = false
         }
     }
 
@@ -319,13 +309,10 @@ Item {
         open: root.contentView.showingAudioPicker
         onDismissRequested: root.contentView.audioPicker.close()
 
-        Loader {
+        AudioPickerView {
             anchors.fill: parent
-            active: audioPickerSheet.visible
-            sourceComponent: AudioPickerView {
-                picker: root.contentView.audioPicker
-                shown: root.contentView.showingAudioPicker
-            }
+            picker: root.contentView.audioPicker
+            shown: root.contentView.showingAudioPicker
         }
     }
 
