@@ -24,7 +24,7 @@ run_packages=(
 package_packages=(debhelper dpkg-dev lintian)
 # Testing: QML tests, a display server, formatting.
 test_packages=(qml6-module-qttest xvfb xauth clang-format desktop-file-utils appstream
-    python3-pyatspi at-spi2-core)
+    python3-pyatspi at-spi2-core xdotool)
 # Fuzzing (scripts/fuzz): clang with its libFuzzer and sanitizer runtimes.
 fuzz_packages=(clang libclang-rt-14-dev)
 # Benchmarks (scripts/bench): the driver, and clicks and keys sent to the windows.

@@ -216,6 +216,7 @@ FocusScope {
                     font.pixelSize: 12
                     color: Theme.secondary
                     Accessible.role: Accessible.StaticText
+                    Accessible.name: text
 
                     Behavior on opacity {
                         NumberAnimation { duration: 200 }

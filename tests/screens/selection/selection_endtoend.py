@@ -168,7 +168,26 @@ class Screen:
             return
         except NotImplementedError:
             pass
-        fail('"%s" takes no text' % name)
+        # Qt 6.4 offers no editable text over the bus: focus the field and type on the keyboard,
+        # as a switch device's on-screen keyboard does.
+        node.queryComponent().grabFocus()
+        wait_for('"%s" focused' % name,
+                 lambda: node.getState().contains(self.pyatspi.STATE_FOCUSED))
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)],
+                                capture_output=True, text=True).stdout.split()
+        if not window:
+            fail("no window of the app to type into")
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a", "BackSpace"], check=False)
+        subprocess.run(["xdotool", "type", "--delay", "50", text], check=False)
+        wait_for('"%s" reads "%s"' % (name, text), lambda: self.displayed_text(node) == text)
+
+    def displayed_text(self, node):
+        try:
+            t = node.queryText()
+            return t.getText(0, t.characterCount)
+        except NotImplementedError:
+            return None
 
 
 def main():
