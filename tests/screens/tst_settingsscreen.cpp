@@ -254,7 +254,7 @@ private Q_SLOTS:
         QVERIFY(!h.find(QStringLiteral("settingsPage")));
         QQuickItem *back = h.find(QStringLiteral("backButton"));
         QVERIFY(back);
-        h.click(back);
+        h.pressAccessibly(back);
         QVERIFY(h.find(QStringLiteral("settingsPage")));
     }
 

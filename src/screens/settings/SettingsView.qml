@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Calvento.Common
+import Calvento.Guides
 import Calvento.Settings
 
 // The settings screen: a navigation stack inside the settings sheet, starting at the form of
@@ -258,20 +259,20 @@ SheetStack {
         }
     }
 
-    // The help screens; each is one line to switch to its own screen.
+    // The help screens of the guides.
     Component {
         id: tutorialPage
 
-        SheetPage { title: qsTr("Tutorial") }
+        TutorialView {}
     }
     Component {
         id: useCasesPage
 
-        SheetPage { title: qsTr("Use cases") }
+        UseCasesView {}
     }
     Component {
         id: accessibilityPage
 
-        SheetPage { title: qsTr("Accessibility") }
+        AccessibilityInfoView {}
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/preferencesstore.h"
 #include "platform/runloop.h"
 #include "screens/common/theme.h"
+#include "screens/guides/guides.h"
 
 void qml_register_types_Calvento_Settings();
 
@@ -31,6 +32,8 @@ SettingsView::SettingsView(PreferencesStore &store, Application &application, Ha
 void SettingsView::registerQmlModule()
 {
     Theme::registerQmlModule();
+    // The help rows push the guides' screens.
+    Guides::registerQmlModule();
     qml_register_types_Calvento_Settings();
 }
 
