@@ -376,11 +376,12 @@ int main(int argc, char *argv[])
     }
     QGuiApplication::setPalette(lightPalette);
 
-    // The README's picture: the main screen, the countdown, and the stealth look in dark mode,
-    // side by side at three quarters of their size.
+    // The README's picture: the main screen, the countdown, a caller search and the stealth look
+    // in dark mode, side by side at three quarters of their size.
     {
         const QStringList parts{QStringLiteral("main-light.png"),
                                 QStringLiteral("sheet-countdown-light.png"),
+                                QStringLiteral("sheet-caller-selection-search-light.png"),
                                 QStringLiteral("main-dark-stealth.png")};
         const QSize part(300, 600);
         QImage picture(part.width() * int(parts.size()), part.height(), QImage::Format_RGB32);
