@@ -57,6 +57,7 @@ class App:
         })
         env.pop("WAYLAND_DISPLAY", None)
         self.lines = []
+        self.env = env
         self.process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL, text=True,
                                         encoding="utf-8")

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""The main paths of the real program driven over the accessibility bus alone, as a screen
+reader or a switch device drives it: choose a delay, activate, cancel, and answer a call rung
+from the command line.
+
+Usage: main_endtoend.py PATH_TO_CALVENTO   (under scripts/with-services)
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "selection"))
+from selection_endtoend import App, READY, SKIP, Screen, fail, wait_for  # noqa: E402
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    display = os.environ.get("CALVENTO_TEST_DISPLAY")
+    if not display or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        print("SKIP: run under scripts/with-services (X display and session bus)")
+        return SKIP
+    os.environ["DISPLAY"] = display
+    try:
+        import pyatspi
+    except ImportError:
+        print("SKIP: python3-pyatspi is not installed")
+        return SKIP
+
+    home = tempfile.mkdtemp(prefix="calvento-e2e-")
+    app = App(sys.argv[1], home, display)
+    try:
+        wait_for("the app to start", lambda: app.logged(READY), 60)
+        screen = Screen(pyatspi, app.process.pid)
+        wait_for("the app on the accessibility bus", screen.app, 30)
+
+        def logged_after(start, line):
+            return line in app.collect()[start:]
+
+        # A delay and an activation schedule the call for that delay.
+        start = len(app.collect())
+        screen.press("15 sec")
+        screen.press("Activate emergency call")
+        wait_for("a call scheduled in 15 s",
+                 lambda: any(line.startswith("📱 Scheduling call from ")
+                             and line.endswith(" in 15.0s")
+                             for line in app.collect()[start:]))
+
+        # The countdown's cancel cancels it.
+        start = len(app.collect())
+        screen.press("Cancel call")
+        wait_for("the call cancelled",
+                 lambda: logged_after(start, "🗑 All scheduled calls cancelled"))
+
+        # A call rung from the command line is answered through the call window.
+        start = len(app.collect())
+        subprocess.run([sys.argv[1], "trigger", "--contact", "doctor", "--delay", "immediate"],
+                       check=True, env=app.env, timeout=30)
+        wait_for("the call ringing",
+                 lambda: logged_after(start, "✅ Incoming call reported successfully"), 30)
+        screen.press("Answer")
+        wait_for("the answer", lambda: logged_after(start, "☎️ Call answered"))
+        wait_for("the recording playing",
+                 lambda: logged_after(start,
+                                      "🔊 Audio playback started (will auto-end when finished)"))
+        print("PASS", flush=True)
+        return 0
+    finally:
+        app.stop()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
