@@ -12,60 +12,51 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "selection"))
-from selection_endtoend import App, READY, SKIP, Screen, fail, wait_for  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspidriver import SKIP, environment, start, wait_for  # noqa: E402
 
 
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    display = os.environ.get("CALVENTO_TEST_DISPLAY")
-    if not display or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("SKIP: run under scripts/with-services (X display and session bus)")
+    found = environment()
+    if not found:
         return SKIP
-    os.environ["DISPLAY"] = display
-    try:
-        import pyatspi
-    except ImportError:
-        print("SKIP: python3-pyatspi is not installed")
-        return SKIP
+    display, pyatspi = found
 
     home = tempfile.mkdtemp(prefix="calvento-e2e-")
-    app = App(sys.argv[1], home, display)
+    app, screen = start(sys.argv[1], home, display, pyatspi)
     try:
-        wait_for("the app to start", lambda: app.logged(READY), 60)
-        screen = Screen(pyatspi, app.process.pid)
-        wait_for("the app on the accessibility bus", screen.app, 30)
 
-        def logged_after(start, line):
-            return line in app.collect()[start:]
+        def logged_after(mark, line):
+            return line in app.collect()[mark:]
 
         # A delay and an activation schedule the call for that delay.
-        start = len(app.collect())
+        mark = len(app.collect())
         screen.press("15 sec")
         screen.press("Activate emergency call")
         wait_for("a call scheduled in 15 s",
                  lambda: any(line.startswith("📱 Scheduling call from ")
                              and line.endswith(" in 15.0s")
-                             for line in app.collect()[start:]))
+                             for line in app.collect()[mark:]))
 
         # The countdown's cancel cancels it.
-        start = len(app.collect())
+        mark = len(app.collect())
         screen.press("Cancel call")
         wait_for("the call cancelled",
-                 lambda: logged_after(start, "🗑 All scheduled calls cancelled"))
+                 lambda: logged_after(mark, "🗑 All scheduled calls cancelled"))
 
         # A call rung from the command line is answered through the call window.
-        start = len(app.collect())
+        mark = len(app.collect())
         subprocess.run([sys.argv[1], "trigger", "--contact", "doctor", "--delay", "immediate"],
                        check=True, env=app.env, timeout=30)
         wait_for("the call ringing",
-                 lambda: logged_after(start, "✅ Incoming call reported successfully"), 30)
+                 lambda: logged_after(mark, "✅ Incoming call reported successfully"), 30)
         screen.press("Answer")
-        wait_for("the answer", lambda: logged_after(start, "☎️ Call answered"))
+        wait_for("the answer", lambda: logged_after(mark, "☎️ Call answered"))
         wait_for("the recording playing",
-                 lambda: logged_after(start,
+                 lambda: logged_after(mark,
                                       "🔊 Audio playback started (will auto-end when finished)"))
         print("PASS", flush=True)
         return 0
