@@ -1,7 +1,6 @@
 #!/usr/bin/python3
 """The real program driven over the accessibility bus: stealth mode on and kept across a
-restart, and the discreet icon chosen, from settings. (The names editor is driven offscreen
-by tst_settingsscreen: its text field does not yet take text over the bus.)
+restart, the discreet icon chosen, and a caller renamed and the names reset, from settings.
 
 Usage: settings_endtoend.py PROGRAM  (under scripts/with-services, which provides the X
 display and the session bus; exits 77, a skip, without them or without python3-pyatspi)."""
@@ -62,6 +61,19 @@ def main():
         screen.one("Ultra Stealth Mode")
         if app.stored("isStealthModeEnabled") != "true":
             fail("stealth mode lost on restart")
+
+        # The names editor: Contact 2 renamed and saved as JSON, then every name forgotten.
+        screen.press("Settings")
+        screen.press("Customize contacts")
+        screen.press("Edit Contact 2")
+        screen.type_into("Custom name", "Boss")
+        screen.press("Save Contact 2")
+        wait_for("the names stored", lambda: "Boss" in (app.stored("customContactNames") or ""))
+        stored = app.stored("customContactNames")
+        if stored != '@ByteArray({\\"1\\":\\"Boss\\"})':
+            fail("stored customContactNames is %s" % stored)
+        screen.press("Reset to default names")
+        wait_for("zero bytes stored", lambda: app.stored("customContactNames") == "@ByteArray()")
         print("PASS", flush=True)
         return 0
     finally:
