@@ -148,6 +148,7 @@ private Q_SLOTS:
 
         // Overwriting an unreadable value works.
         store.setBoolean(QStringLiteral("isStealthModeEnabled"), true);
+        store.flush();
         QCOMPARE(PreferencesStore(path()).boolean(QStringLiteral("isStealthModeEnabled")), true);
     }
 
