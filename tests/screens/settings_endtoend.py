@@ -11,23 +11,17 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspidriver import SKIP, fail, start, wait_for  # noqa: E402
+from atspidriver import SKIP, environment, fail, start, wait_for  # noqa: E402
 
 
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    display = os.environ.get("CALVENTO_TEST_DISPLAY")
-    if not display or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("SKIP: run under scripts/with-services (X display and session bus)")
+    found = environment()
+    if not found:
         return SKIP
-    os.environ["DISPLAY"] = display
-    try:
-        import pyatspi
-    except ImportError:
-        print("SKIP: python3-pyatspi is not installed")
-        return SKIP
+    display, pyatspi = found
 
     home = tempfile.mkdtemp(prefix="calvento-e2e-")
     app, screen = start(sys.argv[1], home, display, pyatspi)

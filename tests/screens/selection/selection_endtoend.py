@@ -12,30 +12,21 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from atspidriver import App, READY, SKIP, Screen, fail, wait_for  # noqa: E402
+from atspidriver import SKIP, environment, fail, start, wait_for  # noqa: E402
 
 
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    display = os.environ.get("CALVENTO_TEST_DISPLAY")
-    if not display or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("SKIP: run under scripts/with-services (X display and session bus)")
+    found = environment()
+    if not found:
         return SKIP
-    os.environ["DISPLAY"] = display
-    try:
-        import pyatspi
-    except ImportError:
-        print("SKIP: python3-pyatspi is not installed")
-        return SKIP
+    display, pyatspi = found
 
     home = tempfile.mkdtemp(prefix="calvento-e2e-")
-    app = App(sys.argv[1], home, display)
+    app, screen = start(sys.argv[1], home, display, pyatspi)
     try:
-        wait_for("the app to start", lambda: app.logged(READY), 60)
-        screen = Screen(pyatspi, app.process.pid)
-        wait_for("the app on the accessibility bus", screen.app, 30)
 
         # "More" opens the selection sheet; a search for "fam" finds Mom alone.
         more = wait_for("the More card", lambda: [n for n in screen.names(r"More.*")])
