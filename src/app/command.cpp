@@ -93,28 +93,10 @@ int becomeApp(char *argv[])
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
-    const auto parsed = CommandLine::parse(arguments);
-    if (const auto *error = std::get_if<UsageError>(&parsed)) {
-        print(stderr, error->message);
-        return CommandLine::usageExitCode;
-    }
-    const LaunchRequest request = std::get<LaunchRequest>(parsed);
-    switch (request.kind) {
-    case LaunchRequest::Kind::Help:
-        print(stdout, CommandLine::usage());
-        return 0;
-    case LaunchRequest::Kind::Version:
-        print(stdout, QStringLiteral("calvento %1").arg(QStringLiteral(CALVENTO_VERSION)));
-        return 0;
-    case LaunchRequest::Kind::Shortcuts:
-        RequestForwarding::printShortcuts();
-        return 0;
-    default:
-        break;
+    LaunchRequest request;
+    if (const auto status = RequestForwarding::answerLocally(
+            argc, argv, QStringLiteral(CALVENTO_VERSION), request)) {
+        return *status;
     }
 
     QCoreApplication command(argc, argv);
@@ -133,5 +115,5 @@ int main(int argc, char *argv[])
         print(stderr, QStringLiteral("calvento: no session bus to reach Calvento on"));
         return 1;
     }
-    return startAppFor(arguments, app);
+    return startAppFor(QCoreApplication::arguments().mid(1), app);
 }

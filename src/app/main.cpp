@@ -115,28 +115,10 @@ int runApp(int argc, char *argv[], const LaunchRequest &request)
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
-    const auto parsed = CommandLine::parse(arguments);
-    if (const auto *error = std::get_if<UsageError>(&parsed)) {
-        print(stderr, error->message);
-        return CommandLine::usageExitCode;
-    }
-    const LaunchRequest request = std::get<LaunchRequest>(parsed);
-    switch (request.kind) {
-    case LaunchRequest::Kind::Help:
-        print(stdout, CommandLine::usage());
-        return 0;
-    case LaunchRequest::Kind::Version:
-        print(stdout, QStringLiteral("calvento %1").arg(QStringLiteral(CALVENTO_VERSION)));
-        return 0;
-    case LaunchRequest::Kind::Shortcuts:
-        RequestForwarding::printShortcuts();
-        return 0;
-    default:
-        break;
+    LaunchRequest request;
+    if (const auto status = RequestForwarding::answerLocally(
+            argc, argv, QStringLiteral(CALVENTO_VERSION), request)) {
+        return *status;
     }
 
     // This program is the app; `calvento` hands requests to it, or starts it to run one.

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QVariantMap>
 
+#include <variant>
+
 namespace RequestForwarding {
 
 bool isAction(const LaunchRequest &request)
@@ -80,6 +82,34 @@ QString backgroundLogPath()
         state = QDir::homePath() + QStringLiteral("/.local/state");
     }
     return state + QStringLiteral("/calvento/calvento.log");
+}
+
+std::optional<int> answerLocally(int argc, char *argv[], const QString &version,
+                                 LaunchRequest &request)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    const auto parsed = CommandLine::parse(arguments);
+    if (const auto *error = std::get_if<UsageError>(&parsed)) {
+        print(stderr, error->message);
+        return CommandLine::usageExitCode;
+    }
+    request = std::get<LaunchRequest>(parsed);
+    switch (request.kind) {
+    case LaunchRequest::Kind::Help:
+        print(stdout, CommandLine::usage());
+        return 0;
+    case LaunchRequest::Kind::Version:
+        print(stdout, QStringLiteral("calvento %1").arg(version));
+        return 0;
+    case LaunchRequest::Kind::Shortcuts:
+        printShortcuts();
+        return 0;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace RequestForwarding

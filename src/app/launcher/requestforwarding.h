@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <optional>
 
 class ApplicationClient;
 
@@ -19,6 +20,10 @@ int forward(const ApplicationClient &client, const LaunchRequest &request);
 void print(FILE *stream, const QString &text);
 // Lists the ready-made shortcuts and their phrases on stdout.
 void printShortcuts();
+// Reads the program's arguments and answers what needs no app (a usage error, --help,
+// --version, shortcuts): the exit status. Otherwise nothing, and `request` holds what to run.
+[[nodiscard]] std::optional<int> answerLocally(int argc, char *argv[], const QString &version,
+                                               LaunchRequest &request);
 // Where an app that a command started in the background writes its lines:
 // $XDG_STATE_HOME/calvento/calvento.log (~/.local/state/calvento/calvento.log by default).
 [[nodiscard]] QString backgroundLogPath();
