@@ -6,7 +6,7 @@ once warm, every 50 calls and at the end. Run by bench/soak under scripts/with-s
 The app is driven as a user drives it, over the accessibility bus: a short recording made here is
 imported as the custom caller's audio through the picker and its file dialog, the custom delay
 is set to one second, and every call is rung with the main screen's activation button. Each
-call then costs about two seconds instead of the built-in recordings' twenty.
+call then lasts a few seconds instead of the built-in recordings' twenty.
 
 Usage: soak.py PROGRAM CALLS
 """
@@ -183,7 +183,7 @@ def main():
                 action(button("Answer"), ("Press",))
                 expect("call %d answered" % call, lambda: logged_after(mark, ANSWERED), 15)
                 expect("call %d played to its end" % call,
-                         lambda: logged_after(mark, ENDED), 60)
+                       lambda: logged_after(mark, ENDED), 60)
                 answered += 1
             else:
                 action(button("Decline"), ("Press",))
