@@ -191,6 +191,8 @@ private Q_SLOTS:
     {
         LoadedScreen s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        // Launch makes only the main screen; the countdown comes with the first activation.
+        QVERIFY(!s.find(QStringLiteral("countdownTime")));
         s.tap(s.find(QStringLiteral("activateButton")));
 
         QCOMPARE(s.f.engine.engine().pendingCalls().size(), 1);
@@ -322,6 +324,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         s.screen->setCustomAudio(QUrl::fromLocalFile(QStringLiteral("/m/a.mp3")),
                                  QStringLiteral("a"));
+        // A sheet's controls are made when it first opens.
+        for (const auto show :
+             {&ContentView::setShowingTips, &ContentView::setShowingAudioPicker,
+              &ContentView::setShowingCustomDuration, &ContentView::setShowingCountdownSheet,
+              &ContentView::setShowingCallerSelection}) {
+            (s.screen->*show)(true);
+            (s.screen->*show)(false);
+        }
         const auto isControl = [](const QMetaObject *type) {
             for (; type; type = type->superClass()) {
                 const QByteArray name(type->className());

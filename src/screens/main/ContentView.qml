@@ -264,7 +264,8 @@ Item {
         }
     }
 
-    // Sheets, each shown while its flag is set.
+    // Sheets, each shown while its flag is set. What a sheet shows is made when it first opens:
+    // launch builds only the main screen.
     Sheet {
         id: tipsSheet
 
@@ -273,9 +274,15 @@ Item {
         open: root.contentView.showingTips
         onDismissRequested: root.contentView.showingTips = false
 
-        TipsView {
-            shown: root.contentView.showingTips
-            onCloseRequested: root.contentView.showingTips = false
+        Deferred {
+            anchors.fill: parent
+            active: tipsSheet.everOpened
+            component: Component {
+                TipsView {
+                    shown: root.contentView.showingTips
+                    onCloseRequested: root.contentView.showingTips = false
+                }
+            }
         }
     }
 
@@ -288,17 +295,31 @@ Item {
         showsDragIndicator: false
         onDismissRequested: root.contentView.showingSettings = false
 
-        SettingsView {
+        Deferred {
             anchors.fill: parent
-            settings: root.settingsState
-            onCloseRequested: root.contentView.showingSettings = false
+            active: settingsSheet.everOpened
+            component: Component {
+                SettingsView {
+                    settings: root.settingsState
+                    onCloseRequested: root.contentView.showingSettings = false
+                }
+            }
         }
     }
 
-    CallerSelectionSheet {
-        id: callerSelectionSheet
+    // The selection sheet and its editors, made on the first selection.
+    Deferred {
+        id: callerSelection
 
-        contentView: root.contentView
+        anchors.fill: parent
+        z: 100
+        focus: root.contentView.showingCallerSelection
+        active: root.contentView.showingCallerSelection
+        component: Component {
+            CallerSelectionSheet {
+                contentView: root.contentView
+            }
+        }
     }
 
     Sheet {
@@ -309,10 +330,15 @@ Item {
         open: root.contentView.showingAudioPicker
         onDismissRequested: root.contentView.audioPicker.close()
 
-        AudioPickerView {
+        Deferred {
             anchors.fill: parent
-            picker: root.contentView.audioPicker
-            shown: root.contentView.showingAudioPicker
+            active: audioPickerSheet.everOpened
+            component: Component {
+                AudioPickerView {
+                    picker: root.contentView.audioPicker
+                    shown: root.contentView.showingAudioPicker
+                }
+            }
         }
     }
 
@@ -325,12 +351,17 @@ Item {
         fixedHeight: Math.max(376, durationPicker.implicitHeight)
         onDismissRequested: root.contentView.showingCustomDuration = false
 
-        CustomDurationPicker {
+        Deferred {
             id: durationPicker
 
             anchors.fill: parent
-            picker: root.contentView.durationPicker
-            stealth: root.stealth
+            active: customDurationSheet.everOpened
+            component: Component {
+                CustomDurationPicker {
+                    picker: root.contentView.durationPicker
+                    stealth: root.stealth
+                }
+            }
         }
     }
 
@@ -343,13 +374,18 @@ Item {
         fixedHeight: Math.max(400, countdownView.implicitHeight)
         dismissable: false
 
-        CountdownBottomSheet {
+        Deferred {
             id: countdownView
 
             anchors.fill: parent
-            countdown: root.contentView.countdown
-            stealth: root.stealth
-            onCancelRequested: root.contentView.cancelCall()
+            active: countdownSheet.everOpened
+            component: Component {
+                CountdownBottomSheet {
+                    countdown: root.contentView.countdown
+                    stealth: root.stealth
+                    onCancelRequested: root.contentView.cancelCall()
+                }
+            }
         }
     }
 }
