@@ -133,7 +133,8 @@ struct LoadedScreen {
     ContentView *screen = nullptr;
 };
 
-// A sheet is up once it is shown and has slid into place.
+// A sheet is up once it is shown and has slid into place: exactly, because until the slide
+// ends the handle's drag area still reaches over the top of the bar's buttons.
 bool sheetSettled(const LoadedScreen &s, const QString &name)
 {
     QQuickItem *sheet = s.find(name);
@@ -142,7 +143,7 @@ bool sheetSettled(const LoadedScreen &s, const QString &name)
     }
     const auto *panel = sheet->childItems().value(1);
     const double height = sheet->property("panelHeight").toDouble();
-    return panel && qAbs(panel->y() - (sheet->height() - height)) < 0.5;
+    return panel && qFuzzyCompare(panel->y(), sheet->height() - height);
 }
 
 } // namespace

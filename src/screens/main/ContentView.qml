@@ -30,30 +30,20 @@ Item {
         z: -1
         color: Theme.systemBackgroundColor
     }
-    Canvas {
-        id: circles
-
-        anchors.fill: parent
+    // Two soft circles, each drawn once into a texture of its own size.
+    SoftGlow {
+        x: root.width * 0.85 - radius
+        y: root.height * 0.15 - radius
         visible: !root.stealth
-        property color first: Theme.faded(Theme.indigo, 0.1)
-        property color second: Theme.faded(Theme.purple, 0.1)
-        onFirstChanged: requestPaint()
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
-        onPaint: {
-            const ctx = getContext("2d");
-            ctx.reset();
-            const blob = (cx, cy, r, c) => {
-                const g = ctx.createRadialGradient(cx, cy, 0, cx, cy, r);
-                g.addColorStop(0, "rgba(" + Math.round(c.r * 255) + "," + Math.round(c.g * 255)
-                               + "," + Math.round(c.b * 255) + "," + c.a + ")");
-                g.addColorStop(1, "rgba(0,0,0,0)");
-                ctx.fillStyle = g;
-                ctx.fillRect(cx - r, cy - r, 2 * r, 2 * r);
-            };
-            blob(width * 0.85, height * 0.15, 150, first);
-            blob(width * 0.1, height * 0.55, 125, second);
-        }
+        radius: 150
+        color: Theme.faded(Theme.indigo, 0.1)
+    }
+    SoftGlow {
+        x: root.width * 0.1 - radius
+        y: root.height * 0.55 - radius
+        visible: !root.stealth
+        radius: 125
+        color: Theme.faded(Theme.purple, 0.1)
     }
 
     readonly property bool anySheetOpen: tipsSheet.open || settingsSheet.open
