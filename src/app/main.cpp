@@ -11,6 +11,7 @@
 
 #include <QDBusConnection>
 #include <QGuiApplication>
+#include <QQuickStyle>
 #include <QQuickWindow>
 
 #include <csignal>
@@ -72,6 +73,13 @@ int runApp(int argc, char *argv[], const LaunchRequest &request)
     }
     chooseSceneGraphBackend();
     QGuiApplication app(argc, argv);
+    // The screens draw their own controls; the few stock ones (scroll bars, the consent
+    // dialog's frame) take the plain style the tests and renders use, rather than a desktop
+    // style whose plugins would load before the first frame. QT_QUICK_CONTROLS_STYLE still
+    // decides when it is set.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+    }
     QGuiApplication::setApplicationName(QStringLiteral("calvento"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Calvento"));
     QGuiApplication::setApplicationVersion(QStringLiteral(CALVENTO_VERSION));
