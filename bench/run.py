@@ -148,6 +148,8 @@ class Bench:
             "DISPLAY": display,
             "QT_QPA_PLATFORM": "xcb",
             "QSG_RENDER_TIMING": "1",
+            # The software renderer prints its frame timing only under its logging category.
+            "QT_LOGGING_RULES": "qt.scenegraph.time.renderloop=true;qt.scenegraph.time.renderer=true",
             "QT_MESSAGE_PATTERN": "%{time boot} %{message}",
             "HOME": self.home,
             "XDG_CONFIG_HOME": f"{self.home}/.config",

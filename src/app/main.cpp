@@ -11,9 +11,12 @@
 
 #include <QDBusConnection>
 #include <QGuiApplication>
+#include <QQuickStyle>
+#include <QQuickWindow>
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <variant>
 
 namespace {
@@ -21,6 +24,26 @@ namespace {
 using RequestForwarding::print;
 
 const QString appId = QStringLiteral("com.calvento.Calvento");
+
+// Without a GPU, OpenGL is rasterised by the CPU (Mesa's llvmpipe), which compiles shaders at
+// start and redraws every pixel of the window each frame of an animation. Qt Quick's software
+// renderer starts without either and redraws only what changed, such as the countdown's ring.
+// QT_QUICK_BACKEND still decides when it is set.
+void chooseSceneGraphBackend()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") ||
+        !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE")) {
+        return;
+    }
+    std::error_code error;
+    bool gpu = false;
+    for (const auto &entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        gpu = gpu || entry.path().filename().string().starts_with("renderD");
+    }
+    if (!gpu || qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+}
 
 // Runs this process as the app. `request` is run at launch, as the action it was started for.
 int runApp(int argc, char *argv[], const LaunchRequest &request)
@@ -48,7 +71,15 @@ int runApp(int argc, char *argv[], const LaunchRequest &request)
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     }
+    chooseSceneGraphBackend();
     QGuiApplication app(argc, argv);
+    // The screens draw their own controls; the few stock ones (scroll bars, the consent
+    // dialog's frame) take the plain style the tests and renders use, rather than a desktop
+    // style whose plugins would load before the first frame. QT_QUICK_CONTROLS_STYLE still
+    // decides when it is set.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+    }
     QGuiApplication::setApplicationName(QStringLiteral("calvento"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Calvento"));
     QGuiApplication::setApplicationVersion(QStringLiteral(CALVENTO_VERSION));

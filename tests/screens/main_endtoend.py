@@ -58,6 +58,26 @@ def main():
         wait_for("the recording playing",
                  lambda: logged_after(mark,
                                       "🔊 Audio playback started (will auto-end when finished)"))
+    finally:
+        app.stop()
+        shutil.rmtree(home, ignore_errors=True)
+
+    # A first launch asks whether usage may be counted, over the window, made when it is asked.
+    home = tempfile.mkdtemp(prefix="calvento-e2e-")
+    config = os.path.join(home, ".config", "calvento")
+    os.makedirs(config)
+    with open(os.path.join(config, "calvento.conf"), "w", encoding="utf-8") as conf:
+        conf.write("[General]\n")
+    app, screen = start(sys.argv[1], home, display, pyatspi)
+    try:
+        # It is asked once the window is active, as when the user clicks into it.
+        window = wait_for("the window", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid)],
+            env=app.env, capture_output=True, text=True).stdout.split())
+        subprocess.run(["xdotool", "windowfocus", window[-1]], env=app.env, check=True)
+        wait_for("the consent question", lambda: screen.showing("Don't Allow"))
+        screen.press("Don't Allow")
+        wait_for("the refusal", lambda: app.logged("❌ Tracking denied by user"))
         print("PASS", flush=True)
         return 0
     finally:

@@ -133,7 +133,8 @@ struct LoadedScreen {
     ContentView *screen = nullptr;
 };
 
-// A sheet is up once it is shown and has slid into place.
+// A sheet is up once it is shown and has slid into place: exactly, because until the slide
+// ends the handle's drag area still reaches over the top of the bar's buttons.
 bool sheetSettled(const LoadedScreen &s, const QString &name)
 {
     QQuickItem *sheet = s.find(name);
@@ -142,7 +143,7 @@ bool sheetSettled(const LoadedScreen &s, const QString &name)
     }
     const auto *panel = sheet->childItems().value(1);
     const double height = sheet->property("panelHeight").toDouble();
-    return panel && qAbs(panel->y() - (sheet->height() - height)) < 0.5;
+    return panel && qFuzzyCompare(panel->y(), sheet->height() - height);
 }
 
 } // namespace
@@ -191,6 +192,8 @@ private Q_SLOTS:
     {
         LoadedScreen s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        // Launch makes only the main screen; the countdown comes with the first activation.
+        QVERIFY(!s.find(QStringLiteral("countdownTime")));
         s.tap(s.find(QStringLiteral("activateButton")));
 
         QCOMPARE(s.f.engine.engine().pendingCalls().size(), 1);
@@ -322,6 +325,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         s.screen->setCustomAudio(QUrl::fromLocalFile(QStringLiteral("/m/a.mp3")),
                                  QStringLiteral("a"));
+        // A sheet's controls are made when it first opens.
+        for (const auto show :
+             {&ContentView::setShowingTips, &ContentView::setShowingAudioPicker,
+              &ContentView::setShowingCustomDuration, &ContentView::setShowingCountdownSheet,
+              &ContentView::setShowingCallerSelection}) {
+            (s.screen->*show)(true);
+            (s.screen->*show)(false);
+        }
         const auto isControl = [](const QMetaObject *type) {
             for (; type; type = type->superClass()) {
                 const QByteArray name(type->className());

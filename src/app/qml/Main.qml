@@ -1,6 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import Calvento.Common
 import Calvento.Consent
 import Calvento.Main
 import Calvento.Settings
@@ -27,7 +30,17 @@ ApplicationWindow {
         settingsState: window.settings
     }
 
-    TrackingConsentDialog {
-        prompt: window.consentPrompt
+    // Made when the question is first asked; most launches never ask it.
+    Deferred {
+        id: consent
+
+        anchors.fill: parent
+        focus: false
+        active: window.consentPrompt.open
+        component: Component {
+            TrackingConsentDialog {
+                prompt: window.consentPrompt
+            }
+        }
     }
 }

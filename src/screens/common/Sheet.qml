@@ -36,6 +36,12 @@ FocusScope {
     property Item previousFocus: null
     // Still sliding out after `open` went false.
     property bool closing: false
+    // Set on the first opening and kept: a sheet's content can wait until then to be made
+    // (`Loader { active: sheet.everOpened }`), so that launch builds only the main screen.
+    property bool everOpened: false
+    // Follows `open` once the sheet is complete, so that a sheet made already open (by a Loader)
+    // still slides in.
+    property bool raised: false
 
     signal dismissRequested
 
@@ -45,15 +51,45 @@ FocusScope {
     activeFocusOnTab: false
 
     onOpenChanged: {
+        sheet.raised = sheet.open;
         if (open) {
-            const window = sheet.Window.window;
-            sheet.previousFocus = window ? window.activeFocusItem : null;
-            sheet.forceActiveFocus();
+            sheet.everOpened = true;
+            sheet.takeFocus();
         } else {
             sheet.closing = true;
-            Qt.callLater(sheet.endClosingUnlessSliding);
-            // Once the screen behind is enabled again.
-            Qt.callLater(sheet.restoreFocus);
+            afterClosing.restart();
+        }
+    }
+
+    Component.onCompleted: {
+        if (open) {
+            sheet.everOpened = true;
+            sheet.takeFocus();
+            // Its first frame below the window, so that it slides in.
+            raiseNext.start();
+        }
+    }
+
+    Timer {
+        id: raiseNext
+
+        interval: 0
+        onTriggered: sheet.raised = sheet.open
+    }
+
+    function takeFocus() {
+        sheet.previousFocus = sheet.Window.activeFocusItem;
+        sheet.forceActiveFocus();
+    }
+
+    // On the next turn of the event loop, once the screen behind is enabled again.
+    Timer {
+        id: afterClosing
+
+        interval: 0
+        onTriggered: {
+            sheet.endClosingUnlessSliding();
+            sheet.restoreFocus();
         }
     }
 
@@ -78,7 +114,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         color: "black"
-        opacity: sheet.open ? 0.3 : 0
+        opacity: sheet.raised ? 0.3 : 0
 
         Behavior on opacity {
             NumberAnimation { duration: 250 }
@@ -103,7 +139,7 @@ FocusScope {
         // Extends below the bottom edge so that only the top corners are rounded.
         height: sheet.panelHeight + radius
         radius: Theme.radiusM
-        y: sheet.open ? sheet.height - sheet.panelHeight + sheet.dragOffset : sheet.height
+        y: sheet.raised ? sheet.height - sheet.panelHeight + sheet.dragOffset : sheet.height
         color: Theme.systemBackgroundColor
         // A dark sheet on a dimmed dark screen needs an edge to be seen.
         border.width: Theme.dark ? 1 : 0
@@ -128,30 +164,14 @@ FocusScope {
             onWheel: wheel => wheel.accepted = true
         }
 
-        Item {
-            id: container
-
-            width: parent.width
-            height: sheet.panelHeight
-        }
-
+        // The strip at the top drags the sheet down. It lies under the content, so that a
+        // control drawn there (a page's Back or Close) takes its own clicks.
         Item {
             id: grabber
 
             width: parent.width
             height: 28
             visible: sheet.dismissable
-
-            Rectangle {
-                objectName: "dragIndicator"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 6
-                width: 36
-                height: 5
-                radius: 2.5
-                color: Theme.systemGray4Color
-                visible: sheet.showsDragIndicator
-            }
 
             DragHandler {
                 id: dragHandler
@@ -168,6 +188,24 @@ FocusScope {
                     }
                 }
             }
+        }
+
+        Item {
+            id: container
+
+            width: parent.width
+            height: sheet.panelHeight
+        }
+
+        Rectangle {
+            objectName: "dragIndicator"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 6
+            width: 36
+            height: 5
+            radius: 2.5
+            color: Theme.systemGray4Color
+            visible: sheet.showsDragIndicator && sheet.dismissable
         }
     }
 }

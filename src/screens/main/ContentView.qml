@@ -30,30 +30,20 @@ Item {
         z: -1
         color: Theme.systemBackgroundColor
     }
-    Canvas {
-        id: circles
-
-        anchors.fill: parent
+    // Two soft circles, each drawn once into a texture of its own size.
+    SoftGlow {
+        x: root.width * 0.85 - radius
+        y: root.height * 0.15 - radius
         visible: !root.stealth
-        property color first: Theme.faded(Theme.indigo, 0.1)
-        property color second: Theme.faded(Theme.purple, 0.1)
-        onFirstChanged: requestPaint()
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
-        onPaint: {
-            const ctx = getContext("2d");
-            ctx.reset();
-            const blob = (cx, cy, r, c) => {
-                const g = ctx.createRadialGradient(cx, cy, 0, cx, cy, r);
-                g.addColorStop(0, "rgba(" + Math.round(c.r * 255) + "," + Math.round(c.g * 255)
-                               + "," + Math.round(c.b * 255) + "," + c.a + ")");
-                g.addColorStop(1, "rgba(0,0,0,0)");
-                ctx.fillStyle = g;
-                ctx.fillRect(cx - r, cy - r, 2 * r, 2 * r);
-            };
-            blob(width * 0.85, height * 0.15, 150, first);
-            blob(width * 0.1, height * 0.55, 125, second);
-        }
+        radius: 150
+        color: Theme.faded(Theme.indigo, 0.1)
+    }
+    SoftGlow {
+        x: root.width * 0.1 - radius
+        y: root.height * 0.55 - radius
+        visible: !root.stealth
+        radius: 125
+        color: Theme.faded(Theme.purple, 0.1)
     }
 
     readonly property bool anySheetOpen: tipsSheet.open || settingsSheet.open
@@ -264,7 +254,8 @@ Item {
         }
     }
 
-    // Sheets, each shown while its flag is set.
+    // Sheets, each shown while its flag is set. What a sheet shows is made when it first opens:
+    // launch builds only the main screen.
     Sheet {
         id: tipsSheet
 
@@ -273,9 +264,15 @@ Item {
         open: root.contentView.showingTips
         onDismissRequested: root.contentView.showingTips = false
 
-        TipsView {
-            shown: root.contentView.showingTips
-            onCloseRequested: root.contentView.showingTips = false
+        Deferred {
+            anchors.fill: parent
+            active: tipsSheet.everOpened
+            component: Component {
+                TipsView {
+                    shown: root.contentView.showingTips
+                    onCloseRequested: root.contentView.showingTips = false
+                }
+            }
         }
     }
 
@@ -288,17 +285,31 @@ Item {
         showsDragIndicator: false
         onDismissRequested: root.contentView.showingSettings = false
 
-        SettingsView {
+        Deferred {
             anchors.fill: parent
-            settings: root.settingsState
-            onCloseRequested: root.contentView.showingSettings = false
+            active: settingsSheet.everOpened
+            component: Component {
+                SettingsView {
+                    settings: root.settingsState
+                    onCloseRequested: root.contentView.showingSettings = false
+                }
+            }
         }
     }
 
-    CallerSelectionSheet {
-        id: callerSelectionSheet
+    // The selection sheet and its editors, made on the first selection.
+    Deferred {
+        id: callerSelection
 
-        contentView: root.contentView
+        anchors.fill: parent
+        z: 100
+        focus: root.contentView.showingCallerSelection
+        active: root.contentView.showingCallerSelection
+        component: Component {
+            CallerSelectionSheet {
+                contentView: root.contentView
+            }
+        }
     }
 
     Sheet {
@@ -309,10 +320,15 @@ Item {
         open: root.contentView.showingAudioPicker
         onDismissRequested: root.contentView.audioPicker.close()
 
-        AudioPickerView {
+        Deferred {
             anchors.fill: parent
-            picker: root.contentView.audioPicker
-            shown: root.contentView.showingAudioPicker
+            active: audioPickerSheet.everOpened
+            component: Component {
+                AudioPickerView {
+                    picker: root.contentView.audioPicker
+                    shown: root.contentView.showingAudioPicker
+                }
+            }
         }
     }
 
@@ -325,12 +341,17 @@ Item {
         fixedHeight: Math.max(376, durationPicker.implicitHeight)
         onDismissRequested: root.contentView.showingCustomDuration = false
 
-        CustomDurationPicker {
+        Deferred {
             id: durationPicker
 
             anchors.fill: parent
-            picker: root.contentView.durationPicker
-            stealth: root.stealth
+            active: customDurationSheet.everOpened
+            component: Component {
+                CustomDurationPicker {
+                    picker: root.contentView.durationPicker
+                    stealth: root.stealth
+                }
+            }
         }
     }
 
@@ -343,13 +364,18 @@ Item {
         fixedHeight: Math.max(400, countdownView.implicitHeight)
         dismissable: false
 
-        CountdownBottomSheet {
+        Deferred {
             id: countdownView
 
             anchors.fill: parent
-            countdown: root.contentView.countdown
-            stealth: root.stealth
-            onCancelRequested: root.contentView.cancelCall()
+            active: countdownSheet.everOpened
+            component: Component {
+                CountdownBottomSheet {
+                    countdown: root.contentView.countdown
+                    stealth: root.stealth
+                    onCancelRequested: root.contentView.cancelCall()
+                }
+            }
         }
     }
 }

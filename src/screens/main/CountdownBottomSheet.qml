@@ -64,8 +64,14 @@ Item {
                 objectName: "progressRing"
                 anchors.fill: parent
                 progress: view.countdown.countdownProgress
+                trackColor: Theme.systemGray5Color
                 startColor: view.stealth ? Theme.gray : Theme.indigo
                 endColor: view.stealth ? Theme.faded(Theme.gray, 0.8) : Theme.purple
+
+                // The arc eases to each new value.
+                Behavior on progress {
+                    NumberAnimation { duration: 500; easing.type: Easing.Linear }
+                }
             }
 
             Column {

@@ -3,6 +3,8 @@
 #include "screens/common/theme.h"
 #include "screens/selection/callerselectionsheet.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -50,7 +52,6 @@ struct LoadedScreen {
         }
         window.show();
         screen = view ? view->property("contentView").value<ContentView *>() : nullptr;
-        sheet = view ? view->findChild<CallerSelectionSheet *>() : nullptr;
     }
     ~LoadedScreen() { root.reset(); }
 
@@ -152,6 +153,17 @@ struct LoadedScreen {
         tap(find(u"seeMoreCard"_s));
         QVERIFY(screen->showingCallerSelection());
         QTRY_VERIFY(settled(u"callerSelectionSheet"_s));
+        // Made on the first selection; its cards fade in as it slides up.
+        sheet = view->findChild<CallerSelectionSheet *>();
+        QVERIFY(sheet);
+        QTRY_VERIFY(cardsFadedIn());
+    }
+    [[nodiscard]] bool cardsFadedIn() const
+    {
+        const auto items = allItems(view);
+        return std::all_of(items.begin(), items.end(), [](const QQuickItem *item) {
+            return item->objectName() != u"selectionCard"_s || item->opacity() >= 1.0;
+        });
     }
 
     ScreenFixture f;
@@ -196,7 +208,8 @@ private Q_SLOTS:
         QFETCH(bool, stealth);
         Theme::instance().setDark(dark);
         LoadedScreen s(stealth);
-        QVERIFY(s.sheet);
+        // Nothing of the selection is made before it is first asked for.
+        QVERIFY(!s.view->findChild<CallerSelectionSheet *>());
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         s.screen->setCustomAudio(recording, u"Boss call"_s);
         s.openMore();
@@ -354,6 +367,8 @@ private Q_SLOTS:
         s.screen->setUseCustomAudio(true);
         s.screen->setShowingCallerSelection(true);
         QTRY_VERIFY(s.settled(u"callerSelectionSheet"_s));
+        s.sheet = s.view->findChild<CallerSelectionSheet *>();
+        QVERIFY(s.sheet);
         s.press(u"Edit custom audio"_s);
         QTRY_VERIFY(s.settled(u"customAudioEditSheet"_s));
         QCOMPARE(s.textOf(u"fileLine"_s), u"Boss call.m4a"_s);
