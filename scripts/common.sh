@@ -8,7 +8,7 @@ build_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qt6-multimedia-dev qt6-qmllint-plugins libqt6quicktest6 libgl-dev libavformat-dev
-    qt6-tools-dev qt6-l10n-tools
+    libdbus-1-dev qt6-tools-dev qt6-l10n-tools
 )
 # Running: QML modules, platform plugins, sound, session bus, icons.
 run_packages=(

@@ -1,11 +1,10 @@
-// `calvento`: the command. It links Qt Core and Qt D-Bus only, so that a request to the running
-// app costs no more than the bus call; the app itself is the program `calvento-app` beside it.
-#include "app/launcher/applicationclient.h"
+// `calvento`: the command. It links Qt Core and libdbus only, so that a request to the running
+// app costs little more than the bus call; the app itself is the program `calvento-app` beside it.
 #include "app/launcher/commandline.h"
 #include "app/launcher/requestforwarding.h"
+#include "app/launcher/sessionbusclient.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -45,7 +44,7 @@ bool resetLog(const QString &path)
 // With no app to talk to, starts one in the background that runs the request itself, and
 // returns once that app is on the bus. The app keeps none of this command's terminal or pipes:
 // a caller that reads the command's output to its end must not wait for the app.
-int startAppFor(const QStringList &arguments, const ApplicationClient &client)
+int startAppFor(const QStringList &arguments, const ApplicationRequests &client)
 {
     QProcess process;
     process.setProgram(appProgram());
@@ -100,7 +99,7 @@ int main(int argc, char *argv[])
     }
 
     QCoreApplication command(argc, argv);
-    const ApplicationClient app(QDBusConnection::sessionBus());
+    const SessionBusClient app;
     if (app.isAppRunning()) {
         return RequestForwarding::forward(app, request);
     }
@@ -111,7 +110,7 @@ int main(int argc, char *argv[])
         print(stdout, QStringLiteral("Calvento is not running: no call is scheduled."));
         return 0;
     }
-    if (!QDBusConnection::sessionBus().isConnected()) {
+    if (!app.isConnected()) {
         print(stderr, QStringLiteral("calvento: no session bus to reach Calvento on"));
         return 1;
     }

@@ -1,10 +1,16 @@
 #include "app/launcher/applicationclient.h"
 #include "app/launcher/applicationrequesthandler.h"
 #include "app/launcher/applicationservice.h"
+#include "app/launcher/sessionbusclient.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
 #include <QTest>
+
+#include <functional>
+#include <future>
 
 namespace {
 
@@ -64,6 +70,19 @@ QVariantMap options(const QString &contact, const QString &delay)
     return map;
 }
 
+// Runs `send` on a thread of its own while this thread serves the fixture's service: a libdbus
+// call blocks the thread that makes it, and the service answers from this one.
+std::optional<QString> sendServed(const std::function<std::optional<QString>()> &send)
+{
+    auto answer = std::async(std::launch::async, send);
+    QDeadlineTimer deadline(2 * SessionBusClient::replyTimeout);
+    while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready &&
+           !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return answer.get();
+}
+
 } // namespace
 
 class TestApplicationService : public QObject
@@ -110,18 +129,26 @@ private Q_SLOTS:
         QFETCH(QString, method);
         QFETCH(QVariantList, parameter);
         QFETCH(QString, received);
+        // Through Qt D-Bus, as a second instance of the app sends, and through libdbus, as the
+        // command sends.
         ServiceFixture f;
         QVERIFY(f.published);
+        const SessionBusClient command;
+        const auto send = [&](const ApplicationRequests &client) {
+            if (method == QLatin1String("Activate")) {
+                return client.activate();
+            }
+            if (method == QLatin1String("Open")) {
+                return client.open(QStringLiteral("calvento://Emergency"));
+            }
+            return client.activateAction(method, parameter);
+        };
         QVERIFY(f.client.isAppRunning());
-        std::optional<QString> error;
-        if (method == QLatin1String("Activate")) {
-            error = f.client.activate();
-        } else if (method == QLatin1String("Open")) {
-            error = f.client.open(QStringLiteral("calvento://Emergency"));
-        } else {
-            error = f.client.activateAction(method, parameter);
-        }
-        QCOMPARE(error, std::nullopt);
+        QCOMPARE(send(f.client), std::nullopt);
+        QCOMPARE(f.handler.requests, QStringList{received});
+        f.handler.requests.clear();
+        QVERIFY(command.isAppRunning());
+        QCOMPARE(sendServed([&] { return send(command); }), std::nullopt);
         QCOMPARE(f.handler.requests, QStringList{received});
     }
 
@@ -162,7 +189,10 @@ private Q_SLOTS:
         QFETCH(QString, error);
         ServiceFixture f;
         QVERIFY(f.published);
+        const SessionBusClient command;
         QCOMPARE(f.client.activateAction(action, parameter), std::optional(error));
+        QCOMPARE(sendServed([&] { return command.activateAction(action, parameter); }),
+                 std::optional(error));
         QVERIFY(f.handler.requests.isEmpty());
     }
 
@@ -183,6 +213,10 @@ private Q_SLOTS:
         ApplicationClient client(QDBusConnection::sessionBus());
         QVERIFY(!client.isAppRunning());
         QVERIFY(client.activate().has_value());
+        const SessionBusClient command;
+        QVERIFY(command.isConnected());
+        QVERIFY(!command.isAppRunning());
+        QVERIFY(command.activate().has_value());
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "applicationrequests.h"
+
 #include <QDBusConnection>
 #include <QString>
 #include <QUrl>
@@ -7,10 +9,10 @@
 
 #include <optional>
 
-// The command line's side of org.freedesktop.Application: hands a request to the running app.
-// A command-line process has nothing else to do meanwhile, so it waits for each answer, within
-// a few seconds, still serving its own events (a service in the same process can answer).
-class ApplicationClient
+// Hands a request to the running app through Qt D-Bus, still serving this process's events while
+// it waits for the answer (a service in the same process can answer). The app uses it when a
+// second instance starts; the `calvento` command speaks libdbus directly (SessionBusClient).
+class ApplicationClient final : public ApplicationRequests
 {
 public:
     // milliseconds to wait for the app's answer
@@ -18,13 +20,12 @@ public:
 
     explicit ApplicationClient(const QDBusConnection &connection);
 
-    [[nodiscard]] bool isAppRunning() const;
+    [[nodiscard]] bool isAppRunning() const override;
 
-    // Each returns the error text, or nothing when the app took the request.
-    std::optional<QString> activate() const;
-    std::optional<QString> open(const QString &url) const;
+    std::optional<QString> activate() const override;
+    std::optional<QString> open(const QString &url) const override;
     std::optional<QString> activateAction(const QString &action,
-                                          const QVariantList &parameter = {}) const;
+                                          const QVariantList &parameter = {}) const override;
 
 private:
     std::optional<QString> call(const QString &method, const QVariantList &arguments) const;

@@ -19,7 +19,7 @@ bool isAction(const LaunchRequest &request)
            request.kind == Kind::Cancel || request.kind == Kind::OpenUrl;
 }
 
-int forward(const ApplicationClient &client, const LaunchRequest &request)
+int forward(const ApplicationRequests &client, const LaunchRequest &request)
 {
     using Kind = LaunchRequest::Kind;
     std::optional<QString> error;

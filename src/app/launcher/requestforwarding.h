@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <optional>
 
-class ApplicationClient;
+class ApplicationRequests;
 
 // What the `calvento` command and the app share about a request from the command line.
 namespace RequestForwarding {
@@ -15,7 +15,7 @@ namespace RequestForwarding {
 // Whether the request is one of the shortcut actions or a link, which a running app runs.
 [[nodiscard]] bool isAction(const LaunchRequest &request);
 // Hands the request to the running app; the exit status of the command.
-int forward(const ApplicationClient &client, const LaunchRequest &request);
+int forward(const ApplicationRequests &client, const LaunchRequest &request);
 // Writes one line to `stream` at once.
 void print(FILE *stream, const QString &text);
 // Lists the ready-made shortcuts and their phrases on stdout.
