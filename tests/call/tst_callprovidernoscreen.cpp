@@ -37,6 +37,9 @@ private Q_SLOTS:
         QVERIFY(!engine.hasVibrationTimer());
         QVERIFY(!provider.window());
         QVERIFY(!ringTone.isRinging());
+        // Nor is the sound server touched for a call that cannot ring: Qt's audio output left
+        // running in a program without a GUI could hold its exit.
+        QVERIFY(!ringTone.isPrepared());
         QCOMPARE(recentCalls.entries().size(), 0);
     }
 };

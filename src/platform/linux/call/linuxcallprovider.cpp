@@ -148,10 +148,10 @@ void LinuxCallProvider::reportNewIncomingCall(
 
 void LinuxCallProvider::prepareIncomingCall(const CallUpdate &update)
 {
-    m_ringTone.prepare();
     if (ensureWindow()) {
-        return; // reporting the call will say why
+        return; // reporting the call will say why; nothing will ring
     }
+    m_ringTone.prepare();
     // A call still on screen keeps its window as it is; the next one fills it in as it rings.
     if (m_call || m_window->isVisible()) {
         return;

@@ -25,6 +25,7 @@ QSoundEffect *RingTone::effect()
     if (m_effect) {
         return m_effect;
     }
+    m_prepared = true;
     // Qt's audio output crashes in its render thread without a sound server: do not even try.
     PulseAudioSession::noteConnecting();
     if (QMediaDevices::audioOutputs().isEmpty()) {

@@ -21,6 +21,8 @@ public:
     void stop();
     // True from start to stop, also when there is nothing to play it on.
     [[nodiscard]] bool isRinging() const { return m_isRinging; }
+    // Whether it has looked for an output to play on (and loaded the sound if there was one).
+    [[nodiscard]] bool isPrepared() const { return m_prepared; }
 
     static inline const QUrl source = QUrl(QStringLiteral("qrc:/calvento/ringtone/ringtone.wav"));
 
@@ -30,5 +32,6 @@ private:
 
     QSoundEffect *m_effect = nullptr;
     bool m_isRinging = false;
+    bool m_prepared = false;
     bool m_reportedSilence = false;
 };
