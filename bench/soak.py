@@ -100,17 +100,17 @@ def key(pid, name):
 
 def action(node, names):
     """Runs the first of `names` among the node's accessible actions."""
-    act = node.queryAction()
-    for i in range(act.nActions):
-        if act.getName(i) in names:
-            try:
+    try:
+        act = node.queryAction()
+        for i in range(act.nActions):
+            if act.getName(i) in names:
                 act.doAction(i)
-            except Exception as error:  # noqa: BLE001 - pyatspi raises GLib.GError
-                # On a busy machine the accessibility bus may time out the reply although the
-                # app took the press; the log line awaited next tells whether it did.
-                print("soak: no reply to %s on %s (%s)" % (act.getName(i), node.name, error),
-                      flush=True)
-            return
+                return
+    except Exception as error:  # noqa: BLE001 - pyatspi raises GLib.GError
+        # On a busy machine the accessibility bus may time out a reply although the app took
+        # the press; the log line awaited next tells whether it did.
+        print("soak: no reply from the accessibility bus (%s)" % error, flush=True)
+        return
     fail('"%s" has none of the actions %s' % (node.name, names))
 
 
