@@ -40,15 +40,17 @@ class LauncherEntryListener : public QObject
     Q_OBJECT
 
 public:
-    explicit LauncherEntryListener(QDBusConnection bus)
+    // Only `sender`'s updates: apps of other tests, run at the same time, share the test bus.
+    LauncherEntryListener(QDBusConnection bus, QString sender)
         : m_bus(std::move(bus))
+        , m_sender(std::move(sender))
     {
-        m_bus.connect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
+        m_bus.connect(m_sender, QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
                       QStringLiteral("Update"), this, SLOT(onUpdate(QDBusMessage)));
     }
     ~LauncherEntryListener() override
     {
-        m_bus.disconnect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
+        m_bus.disconnect(m_sender, QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
                          QStringLiteral("Update"), this, SLOT(onUpdate(QDBusMessage)));
     }
     QList<QDBusMessage> updates;
@@ -58,6 +60,7 @@ public Q_SLOTS:
 
 private:
     QDBusConnection m_bus;
+    QString m_sender;
 };
 
 QByteArray readFile(const QString &path)
@@ -207,7 +210,7 @@ private Q_SLOTS:
         QFETCH(int, number);
         QFETCH(qlonglong, count);
         QFETCH(bool, visible);
-        LauncherEntryListener listener(m_fakeBus);
+        LauncherEntryListener listener(m_fakeBus, sessionBus().baseService());
         LinuxApplication app(sessionBus(), m_noBus);
 
         app.setBadgeNumber(number);
