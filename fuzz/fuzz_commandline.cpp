@@ -1,11 +1,16 @@
 // The command line (arguments cut at NUL bytes): every input is either a request whose values
 // are allowed ones, and which reads back the same from its own command line, or a usage error
-// with a message.
+// with a message. What the command's quick reading takes, the full reading takes alike.
 #include "fuzzcheck.h"
 
 #include "app/launcher/commandline.h"
+#include "app/launcher/quickrequest.h"
 #include "intents/contactoption.h"
 #include "intents/delayoption.h"
+
+#include <QMap>
+
+#include <vector>
 
 namespace {
 
@@ -48,6 +53,34 @@ QStringList argumentsFor(const LaunchRequest &request)
     return arguments;
 }
 
+// The quick reading of `arguments` agrees with `parsed`, or leaves them to the full reading.
+bool quickReadingAgrees(const QStringList &arguments,
+                        const std::variant<LaunchRequest, UsageError> &parsed)
+{
+    std::vector<QByteArray> bytes;
+    for (const QString &argument : arguments) {
+        bytes.push_back(argument.toUtf8());
+    }
+    std::vector<const char *> argv;
+    for (const QByteArray &argument : bytes) {
+        argv.push_back(argument.constData());
+    }
+    const auto quick = QuickRequest::parse(argv);
+    if (!quick) {
+        return true;
+    }
+    const auto *request = std::get_if<LaunchRequest>(&parsed);
+    const auto same = [](const QString &full, std::string_view value) {
+        return full.toUtf8() == QByteArrayView(value.data(), qsizetype(value.size()));
+    };
+    static const QMap<LaunchRequest::Kind, QString> actions{
+        {LaunchRequest::Kind::Trigger, QStringLiteral("trigger-fake-call")},
+        {LaunchRequest::Kind::Emergency, QStringLiteral("immediate-emergency-call")},
+        {LaunchRequest::Kind::Cancel, QStringLiteral("cancel-scheduled-call")}};
+    return request && !request->background && same(actions.value(request->kind), quick->action) &&
+           same(request->contact, quick->contact) && same(request->delay, quick->delay);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -59,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QStringList arguments = size == 0 ? QStringList() : fuzzPieces(data, size);
     const auto parsed = CommandLine::parse(arguments);
+    FUZZ_CHECK(quickReadingAgrees(arguments, parsed));
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
         FUZZ_CHECK(error->message.startsWith(QStringLiteral("calvento: ")));
         return 0;

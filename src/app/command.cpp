@@ -1,90 +1,48 @@
-// `calvento`: the command. It links Qt Core and libdbus only, so that a request to the running
-// app costs little more than the bus call; the app itself is the program `calvento-app` beside it.
-#include "app/launcher/commandline.h"
-#include "app/launcher/requestforwarding.h"
-#include "app/launcher/sessionbusclient.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QThread>
+// `calvento`: the command. A shortcut action for a running app goes straight over the bus, with
+// no Qt started, so that it costs little more than the bus call. Everything else is read by the
+// full command, `calvento-command`, which this program becomes.
+#include "app/launcher/applicationbus.h"
+#include "app/launcher/quickrequest.h"
+#include "app/launcher/sessionbus.h"
 
 #include <unistd.h>
 
-#include <variant>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
-using RequestForwarding::print;
-
-// milliseconds a command waits for the app it started to take its name on the bus
-constexpr int startTimeout = 15000;
-
-QString appProgram()
+// The folder of this program, where the app is, as installed and in the build tree.
+std::string programFolder()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/calvento-app");
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        return {};
+    }
+    const std::string program(path, std::size_t(length));
+    return program.substr(0, program.rfind('/'));
 }
 
-// Opens the log of a background app afresh, readable by the user only: it names callers.
-bool resetLog(const QString &path)
+// Becomes the full command, which is told where the app is.
+int runFullCommand(int argc, char *argv[])
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return false;
-    }
-    QFile log(path);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    return log.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
-
-// With no app to talk to, starts one in the background that runs the request itself, and
-// returns once that app is on the bus. The app keeps none of this command's terminal or pipes:
-// a caller that reads the command's output to its end must not wait for the app.
-int startAppFor(const QStringList &arguments, const ApplicationRequests &client)
-{
-    QProcess process;
-    process.setProgram(appProgram());
-    process.setArguments(QStringList{QStringLiteral("--background")} + arguments);
-    process.setStandardInputFile(QProcess::nullDevice());
-    const QString logPath = RequestForwarding::backgroundLogPath();
-    if (resetLog(logPath)) {
-        // Both appending, so that the two streams interleave instead of overwriting each other.
-        process.setStandardOutputFile(logPath, QIODevice::Append);
-        process.setStandardErrorFile(logPath, QIODevice::Append);
-    } else {
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-    }
-    qint64 pid = 0;
-    if (!process.startDetached(&pid)) {
-        print(stderr,
-              QStringLiteral("calvento: could not start Calvento: %1").arg(process.errorString()));
+    const std::string folder = programFolder();
+    if (folder.empty()) {
+        std::fprintf(stderr, "calvento: could not start Calvento: %s\n", std::strerror(errno));
         return 1;
     }
-    const QDeadlineTimer deadline(startTimeout);
-    while (!deadline.hasExpired()) {
-        if (client.isAppRunning()) {
-            return 0;
-        }
-        QThread::msleep(50);
-    }
-    print(stderr,
-          QStringLiteral("calvento: Calvento did not come up on the session bus within %1 s")
-              .arg(startTimeout / 1000));
-    return 1;
-}
-
-// This process becomes the app, with the terminal it was started from.
-int becomeApp(char *argv[])
-{
-    const QByteArray program = QFile::encodeName(appProgram());
-    ::execv(program.constData(), argv);
-    print(stderr,
-          QStringLiteral("calvento: could not start Calvento: %1 cannot be run").arg(appProgram()));
+    const std::string command = folder + "/" CALVENTO_FULL_COMMAND;
+    std::string app = folder + "/calvento-app";
+    std::vector<char *> arguments{argv[0], app.data()};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    arguments.push_back(nullptr);
+    ::execv(command.c_str(), arguments.data());
+    std::fprintf(stderr, "calvento: could not start Calvento: %s cannot be run\n", command.c_str());
     return 1;
 }
 
@@ -92,27 +50,15 @@ int becomeApp(char *argv[])
 
 int main(int argc, char *argv[])
 {
-    LaunchRequest request;
-    if (const auto status = RequestForwarding::answerLocally(
-            argc, argv, QStringLiteral(CALVENTO_VERSION), request)) {
-        return *status;
+    if (const auto request = QuickRequest::parse({argv + 1, std::size_t(argc - 1)})) {
+        const SessionBus bus;
+        if (bus.isAppRunning()) {
+            if (const auto error = request->sendTo(bus)) {
+                std::fprintf(stderr, "%s%s\n", ApplicationBus::refusedMessage, error->c_str());
+                return 1;
+            }
+            return 0;
+        }
     }
-
-    QCoreApplication command(argc, argv);
-    const SessionBusClient app;
-    if (app.isAppRunning()) {
-        return RequestForwarding::forward(app, request);
-    }
-    if (!RequestForwarding::isAction(request)) {
-        return becomeApp(argv);
-    }
-    if (request.kind == LaunchRequest::Kind::Cancel) {
-        print(stdout, QStringLiteral("Calvento is not running: no call is scheduled."));
-        return 0;
-    }
-    if (!app.isConnected()) {
-        print(stderr, QStringLiteral("calvento: no session bus to reach Calvento on"));
-        return 1;
-    }
-    return startAppFor(QCoreApplication::arguments().mid(1), app);
+    return runFullCommand(argc, argv);
 }

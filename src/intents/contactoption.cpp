@@ -1,5 +1,7 @@
 #include "contactoption.h"
 
+#include "optionrawvalues.h"
+
 #include <QHash>
 
 QList<ContactOption> ContactOption::allCases()
@@ -19,18 +21,9 @@ std::optional<ContactOption> ContactOption::fromRawValue(const QString &raw)
 
 QString ContactOption::rawValue() const
 {
-    switch (m_case) {
-    case mom:
-        return QStringLiteral("mom");
-    case doctor:
-        return QStringLiteral("doctor");
-    case office:
-        return QStringLiteral("office");
-    case emergency:
-        return QStringLiteral("emergency");
-    }
-    Q_UNREACHABLE();
-    return {};
+    static_assert(OptionRawValues::contacts.size() == emergency + 1, "a raw text for every case");
+    const std::string_view raw = OptionRawValues::contacts.at(m_case);
+    return QString::fromLatin1(raw.data(), qsizetype(raw.size()));
 }
 
 QString ContactOption::displayName() const

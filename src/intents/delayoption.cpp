@@ -1,5 +1,7 @@
 #include "delayoption.h"
 
+#include "optionrawvalues.h"
+
 #include <QHash>
 
 QList<DelayOption> DelayOption::allCases()
@@ -19,22 +21,9 @@ std::optional<DelayOption> DelayOption::fromRawValue(const QString &raw)
 
 QString DelayOption::rawValue() const
 {
-    switch (m_case) {
-    case immediate:
-        return QStringLiteral("immediate");
-    case fifteenSeconds:
-        return QStringLiteral("fifteen");
-    case thirtySeconds:
-        return QStringLiteral("thirty");
-    case oneMinute:
-        return QStringLiteral("one_minute");
-    case fiveMinutes:
-        return QStringLiteral("five_minutes");
-    case tenMinutes:
-        return QStringLiteral("ten_minutes");
-    }
-    Q_UNREACHABLE();
-    return {};
+    static_assert(OptionRawValues::delays.size() == tenMinutes + 1, "a raw text for every case");
+    const std::string_view raw = OptionRawValues::delays.at(m_case);
+    return QString::fromLatin1(raw.data(), qsizetype(raw.size()));
 }
 
 QString DelayOption::displayName() const

@@ -1,6 +1,7 @@
 #include "app/launcher/applicationclient.h"
 #include "app/launcher/applicationrequesthandler.h"
 #include "app/launcher/applicationservice.h"
+#include "app/launcher/quickrequest.h"
 #include "app/launcher/sessionbusclient.h"
 
 #include <QCoreApplication>
@@ -152,6 +153,54 @@ private Q_SLOTS:
         QCOMPARE(f.handler.requests, QStringList{received});
     }
 
+    // The command's own way, for a shortcut action to a running app.
+    void quickRequestsReachTheHandler_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<QString>("received");
+        QTest::newRow("trigger, defaults") << ApplicationService::triggerAction << QString()
+                                           << QString() << QStringLiteral("trigger mom thirty");
+        QTest::newRow("trigger, both")
+            << ApplicationService::triggerAction << QStringLiteral("office")
+            << QStringLiteral("five_minutes") << QStringLiteral("trigger office five_minutes");
+        QTest::newRow("trigger, contact only")
+            << ApplicationService::triggerAction << QStringLiteral("emergency") << QString()
+            << QStringLiteral("trigger emergency thirty");
+        QTest::newRow("trigger, delay only")
+            << ApplicationService::triggerAction << QString() << QStringLiteral("immediate")
+            << QStringLiteral("trigger mom immediate");
+        QTest::newRow("emergency") << ApplicationService::emergencyAction << QString() << QString()
+                                   << QStringLiteral("emergency");
+        QTest::newRow("cancel") << ApplicationService::cancelAction << QString() << QString()
+                                << QStringLiteral("cancel");
+    }
+    void quickRequestsReachTheHandler()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, contact);
+        QFETCH(QString, delay);
+        QFETCH(QString, received);
+        ServiceFixture f;
+        QVERIFY(f.published);
+        const QByteArray actionText = action.toUtf8();
+        const QByteArray contactText = contact.toUtf8();
+        const QByteArray delayText = delay.toUtf8();
+        const QuickRequest request{actionText.constData(), contactText.constData(),
+                                   delayText.constData()};
+        const SessionBus bus;
+        QVERIFY(bus.isAppRunning());
+        QCOMPARE(sendServed([&]() -> std::optional<QString> {
+                     if (const auto error = request.sendTo(bus)) {
+                         return QString::fromStdString(*error);
+                     }
+                     return std::nullopt;
+                 }),
+                 std::nullopt);
+        QCOMPARE(f.handler.requests, QStringList{received});
+    }
+
     void badRequestsAreRefusedWithTheReason_data()
     {
         QTest::addColumn<QString>("action");
@@ -217,6 +266,7 @@ private Q_SLOTS:
         QVERIFY(command.isConnected());
         QVERIFY(!command.isAppRunning());
         QVERIFY(command.activate().has_value());
+        QVERIFY(!SessionBus().isAppRunning());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "app/launcher/commandline.h"
+#include "app/launcher/quickrequest.h"
 
 #include <QTest>
 
@@ -10,6 +11,33 @@ LaunchRequest request(LaunchRequest::Kind kind, bool background = false, const Q
                       const QString &contact = {}, const QString &delay = {})
 {
     return {kind, background, url, contact, delay};
+}
+
+// What the quick reading would send, in the full reading's terms.
+std::optional<LaunchRequest> quickReading(const QStringList &arguments)
+{
+    QList<QByteArray> bytes;
+    std::vector<const char *> argv;
+    for (const QString &argument : arguments) {
+        bytes.append(argument.toUtf8());
+    }
+    for (const QByteArray &argument : std::as_const(bytes)) {
+        argv.push_back(argument.constData());
+    }
+    const auto quick = QuickRequest::parse(argv);
+    if (!quick) {
+        return std::nullopt;
+    }
+    const auto text = [](std::string_view value) {
+        return QString::fromUtf8(value.data(), qsizetype(value.size()));
+    };
+    const QString action = text(quick->action);
+    using Kind = LaunchRequest::Kind;
+    const Kind kind = action == QLatin1String("trigger-fake-call")          ? Kind::Trigger
+                      : action == QLatin1String("immediate-emergency-call") ? Kind::Emergency
+                      : action == QLatin1String("cancel-scheduled-call")    ? Kind::Cancel
+                                                                            : Kind::Help;
+    return request(kind, false, {}, text(quick->contact), text(quick->delay));
 }
 
 } // namespace
@@ -109,6 +137,55 @@ private Q_SLOTS:
         const auto parsed = CommandLine::parse(arguments);
         QVERIFY(std::holds_alternative<UsageError>(parsed));
         QVERIFY(std::get<UsageError>(parsed).message.endsWith(CommandLine::usage()));
+    }
+
+    // The command sends some actions to a running app without Qt. Whatever it reads so must be
+    // what the full reading makes of it, and anything the full reading refuses or answers
+    // itself must be left to it.
+    void theQuickReadingAgreesWithTheFullOne_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("quick");
+        const auto row = [](const char *name, std::initializer_list<const char *> arguments,
+                            bool quick) {
+            QStringList list;
+            for (const char *argument : arguments) {
+                list << QString::fromUtf8(argument);
+            }
+            QTest::newRow(name) << list << quick;
+        };
+        row("trigger", {"trigger"}, true);
+        row("trigger with both", {"trigger", "--contact", "doctor", "--delay=immediate"}, true);
+        row("the last value wins", {"trigger", "--contact=mom", "--contact", "office"}, true);
+        row("emergency", {"emergency"}, true);
+        row("cancel", {"cancel"}, true);
+        row("nothing", {}, false);
+        row("background first", {"--background", "trigger"}, false);
+        row("link", {"calvento://emergency"}, false);
+        row("shortcuts", {"shortcuts"}, false);
+        row("help after options", {"trigger", "--delay", "thirty", "--help"}, false);
+        row("help as a value", {"trigger", "--contact", "--help"}, false);
+        row("version", {"emergency", "--version"}, false);
+        row("unknown contact", {"trigger", "--contact", "nobody"}, false);
+        row("empty value", {"trigger", "--delay="}, false);
+        row("missing value", {"trigger", "--delay"}, false);
+        row("option without its equals sign", {"trigger", "--contactmom"}, false);
+        row("unknown option", {"trigger", "--caller=mom"}, false);
+        row("extra argument", {"cancel", "now"}, false);
+        row("another case", {"Trigger"}, false);
+        row("value in another case", {"trigger", "--contact=Mom"}, false);
+    }
+    void theQuickReadingAgreesWithTheFullOne()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, quick);
+        const auto quickly = quickReading(arguments);
+        QCOMPARE(quickly.has_value(), quick);
+        if (quickly) {
+            const auto parsed = CommandLine::parse(arguments);
+            QVERIFY(std::holds_alternative<LaunchRequest>(parsed));
+            QCOMPARE(*quickly, std::get<LaunchRequest>(parsed));
+        }
     }
 };
 

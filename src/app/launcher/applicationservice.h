@@ -1,5 +1,7 @@
 #pragma once
 
+#include "applicationbus.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -17,13 +19,14 @@ class ApplicationService : public QDBusAbstractAdaptor
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    static inline const QString serviceName = QStringLiteral("com.calvento.Calvento");
-    static inline const QString objectPath = QStringLiteral("/com/calvento/Calvento");
-    static inline const QString interfaceName = QStringLiteral("org.freedesktop.Application");
+    static inline const QString serviceName = QString::fromLatin1(ApplicationBus::serviceName);
+    static inline const QString objectPath = QString::fromLatin1(ApplicationBus::objectPath);
+    static inline const QString interfaceName = QString::fromLatin1(ApplicationBus::interfaceName);
 
-    static inline const QString triggerAction = QStringLiteral("trigger-fake-call");
-    static inline const QString emergencyAction = QStringLiteral("immediate-emergency-call");
-    static inline const QString cancelAction = QStringLiteral("cancel-scheduled-call");
+    static inline const QString triggerAction = QString::fromLatin1(ApplicationBus::triggerAction);
+    static inline const QString emergencyAction =
+        QString::fromLatin1(ApplicationBus::emergencyAction);
+    static inline const QString cancelAction = QString::fromLatin1(ApplicationBus::cancelAction);
 
     // Attaches the interface to `host`, which is then exported by `publish`. Requests reach
     // `handler`; one may be set later, before the event loop delivers the first request.

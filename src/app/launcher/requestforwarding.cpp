@@ -1,6 +1,6 @@
 #include "requestforwarding.h"
 
-#include "applicationclient.h"
+#include "applicationrequests.h"
 #include "applicationservice.h"
 
 #include "intents/calventoshortcuts.h"
@@ -50,8 +50,7 @@ int forward(const ApplicationRequests &client, const LaunchRequest &request)
         break;
     }
     if (error) {
-        print(stderr,
-              QStringLiteral("calvento: the running app refused the request: %1").arg(*error));
+        print(stderr, QString::fromLatin1(ApplicationBus::refusedMessage) + *error);
         return 1;
     }
     return 0;

@@ -1,28 +1,11 @@
 #include "sessionbusclient.h"
 
-#include "applicationservice.h"
-
 #include <QStringList>
 #include <QVariantMap>
 
 #include <dbus/dbus.h>
 
-#include <memory>
-
 namespace {
-
-struct MessageUnref {
-    void operator()(DBusMessage *message) const { dbus_message_unref(message); }
-};
-using Message = std::unique_ptr<DBusMessage, MessageUnref>;
-
-// The error of a failed libdbus call as text, and the error freed.
-QString takeError(DBusError &error)
-{
-    const QString text = QString::fromUtf8(error.message ? error.message : error.name);
-    dbus_error_free(&error);
-    return text;
-}
 
 bool appendString(DBusMessageIter *iter, const QString &value)
 {
@@ -136,38 +119,9 @@ bool appendArgument(DBusMessageIter *iter, const QVariant &argument)
 
 } // namespace
 
-SessionBusClient::SessionBusClient()
-{
-    DBusError error;
-    dbus_error_init(&error);
-    // Private: closing it is ours to do, and the process is not ended when the bus goes away.
-    m_connection = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
-    if (!m_connection) {
-        dbus_error_free(&error);
-        return;
-    }
-    dbus_connection_set_exit_on_disconnect(m_connection, FALSE);
-}
-
-SessionBusClient::~SessionBusClient()
-{
-    if (m_connection) {
-        dbus_connection_close(m_connection);
-        dbus_connection_unref(m_connection);
-    }
-}
-
 bool SessionBusClient::isAppRunning() const
 {
-    if (!m_connection) {
-        return false;
-    }
-    DBusError error;
-    dbus_error_init(&error);
-    const QByteArray name = ApplicationService::serviceName.toUtf8();
-    const bool running = dbus_bus_name_has_owner(m_connection, name.constData(), &error);
-    dbus_error_free(&error);
-    return running;
+    return m_bus.isAppRunning();
 }
 
 std::optional<QString> SessionBusClient::activate() const
@@ -189,14 +143,7 @@ std::optional<QString> SessionBusClient::activateAction(const QString &action,
 std::optional<QString> SessionBusClient::call(const char *method,
                                               const QVariantList &arguments) const
 {
-    if (!m_connection) {
-        return QStringLiteral("no session bus");
-    }
-    const QByteArray service = ApplicationService::serviceName.toUtf8();
-    const QByteArray path = ApplicationService::objectPath.toUtf8();
-    const QByteArray interface = ApplicationService::interfaceName.toUtf8();
-    const Message message(dbus_message_new_method_call(service.constData(), path.constData(),
-                                                       interface.constData(), method));
+    const SessionBus::Message message = SessionBus::appCall(method);
     if (!message) {
         return QStringLiteral("out of memory");
     }
@@ -208,12 +155,8 @@ std::optional<QString> SessionBusClient::call(const char *method,
                 .arg(QString::fromLatin1(argument.typeName()));
         }
     }
-    DBusError error;
-    dbus_error_init(&error);
-    const Message reply(dbus_connection_send_with_reply_and_block(m_connection, message.get(),
-                                                                  replyTimeout, &error));
-    if (!reply) {
-        return takeError(error);
+    if (const auto error = m_bus.send(message.get())) {
+        return QString::fromStdString(*error);
     }
     return std::nullopt;
 }

@@ -1,25 +1,18 @@
 #pragma once
 
 #include "applicationrequests.h"
+#include "sessionbus.h"
 
-struct DBusConnection;
-
-// ApplicationRequests on libdbus, for the `calvento` command: one private connection and one
-// blocking call per request, with no thread or event loop of its own. A command runs a single
-// request and exits, and Qt D-Bus's connection thread cost it more than the call itself.
-// Not for a process that serves the bus itself: nothing is dispatched while a call waits.
+// ApplicationRequests on SessionBus, for the command: one private connection and one blocking
+// call per request. A command runs a single request and exits, and Qt D-Bus's connection thread
+// cost it more than the call itself.
 class SessionBusClient final : public ApplicationRequests
 {
 public:
     // milliseconds to wait for the app's answer
-    static constexpr int replyTimeout = 5000;
+    static constexpr int replyTimeout = SessionBus::replyTimeout;
 
-    SessionBusClient();
-    ~SessionBusClient() override;
-    SessionBusClient(const SessionBusClient &) = delete;
-    SessionBusClient &operator=(const SessionBusClient &) = delete;
-
-    [[nodiscard]] bool isConnected() const { return m_connection != nullptr; }
+    [[nodiscard]] bool isConnected() const { return m_bus.isConnected(); }
 
     [[nodiscard]] bool isAppRunning() const override;
     std::optional<QString> activate() const override;
@@ -30,5 +23,5 @@ public:
 private:
     std::optional<QString> call(const char *method, const QVariantList &arguments) const;
 
-    DBusConnection *m_connection = nullptr;
+    SessionBus m_bus;
 };
