@@ -3,8 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Calvento.Common
 import Calvento.Main
-import Calvento.Guides
-import Calvento.Selection
 import Calvento.Settings
 
 // The main screen: choose a delay and a caller, activate, and watch the countdown.
@@ -255,7 +253,8 @@ Item {
     }
 
     // Sheets, each shown while its flag is set. What a sheet shows is made when it first opens:
-    // launch builds only the main screen.
+    // launch builds only the main screen. The screens of other modules are named by their files,
+    // so that neither they nor what they import (layouts, file dialogs) are loaded at launch.
     Sheet {
         id: tipsSheet
 
@@ -267,12 +266,13 @@ Item {
         Deferred {
             anchors.fill: parent
             active: tipsSheet.everOpened
-            component: Component {
-                TipsView {
-                    shown: root.contentView.showingTips
-                    onCloseRequested: root.contentView.showingTips = false
-                }
-            }
+            source: Qt.resolvedUrl("../Guides/TipsView.qml")
+            initialProperties: ({
+                    shown: Qt.binding(() => root.contentView.showingTips)
+                })
+            handlers: ({
+                    closeRequested: () => root.contentView.showingTips = false
+                })
         }
     }
 
@@ -288,12 +288,13 @@ Item {
         Deferred {
             anchors.fill: parent
             active: settingsSheet.everOpened
-            component: Component {
-                SettingsView {
+            source: Qt.resolvedUrl("../Settings/SettingsView.qml")
+            initialProperties: ({
                     settings: root.settingsState
-                    onCloseRequested: root.contentView.showingSettings = false
-                }
-            }
+                })
+            handlers: ({
+                    closeRequested: () => root.contentView.showingSettings = false
+                })
         }
     }
 
@@ -305,11 +306,10 @@ Item {
         z: 100
         focus: root.contentView.showingCallerSelection
         active: root.contentView.showingCallerSelection
-        component: Component {
-            CallerSelectionSheet {
+        source: Qt.resolvedUrl("../Selection/CallerSelectionSheet.qml")
+        initialProperties: ({
                 contentView: root.contentView
-            }
-        }
+            })
     }
 
     Sheet {
@@ -320,15 +320,15 @@ Item {
         open: root.contentView.showingAudioPicker
         onDismissRequested: root.contentView.audioPicker.close()
 
+        // By its file: its file dialog brings Qt Quick Dialogs.
         Deferred {
             anchors.fill: parent
             active: audioPickerSheet.everOpened
-            component: Component {
-                AudioPickerView {
-                    picker: root.contentView.audioPicker
-                    shown: root.contentView.showingAudioPicker
-                }
-            }
+            source: Qt.resolvedUrl("AudioPickerView.qml")
+            initialProperties: ({
+                    picker: root.contentView.audioPicker,
+                    shown: Qt.binding(() => root.contentView.showingAudioPicker)
+                })
         }
     }
 
