@@ -34,6 +34,8 @@ ANSWERED = "☎️ Call answered"
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 SERVICE = "com.calvento.Calvento"
 OBJECT_PATH = "/com/calvento/Calvento"
+# seconds each request to the running app waits for it to be idle
+SETTLE = 0.25
 
 
 class Process:
@@ -330,10 +332,15 @@ class Bench:
             gdbus = ["gdbus", "call", "--session", "--dest", SERVICE, "--object-path",
                      OBJECT_PATH, "--method", "org.freedesktop.Application.ActivateAction",
                      "trigger-fake-call", "[<{'contact': <'mom'>, 'delay': <'ten_minutes'>}>]", "{}"]
+            # Each request finds the app idle: the work a trigger leaves for after its answer
+            # (the replaced call's window and sound) would otherwise be charged to whichever
+            # client sends soonest after it.
             for _ in range(runs):
+                time.sleep(SETTLE)
                 start = time.monotonic()
                 self.command("trigger", "--contact", "mom", "--delay", "ten_minutes")
                 ours.append((time.monotonic() - start) * 1000)
+                time.sleep(SETTLE)
                 start = time.monotonic()
                 subprocess.run(gdbus, env=self.env, stdout=subprocess.DEVNULL, check=True)
                 theirs.append((time.monotonic() - start) * 1000)
