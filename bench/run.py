@@ -335,15 +335,18 @@ class Bench:
             # Each request finds the app idle: the work a trigger leaves for after its answer
             # (the replaced call's window and sound) would otherwise be charged to whichever
             # client sends soonest after it.
+            # Both run alike and are waited for without a timeout: with one, Python polls for
+            # the child's end at growing intervals (0.5, 1, 2, 4 ms ...), which rounded a 4.5 ms
+            # command up to 7.5 ms.
+            ours_argv = [self.args.client, "trigger", "--contact", "mom", "--delay", "ten_minutes"]
             for _ in range(runs):
-                time.sleep(SETTLE)
-                start = time.monotonic()
-                self.command("trigger", "--contact", "mom", "--delay", "ten_minutes")
-                ours.append((time.monotonic() - start) * 1000)
-                time.sleep(SETTLE)
-                start = time.monotonic()
-                subprocess.run(gdbus, env=self.env, stdout=subprocess.DEVNULL, check=True)
-                theirs.append((time.monotonic() - start) * 1000)
+                for argv, times in ((ours_argv, ours), (gdbus, theirs)):
+                    time.sleep(SETTLE)
+                    start = time.monotonic()
+                    subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   check=True)
+                    times.append((time.monotonic() - start) * 1000)
             self.command("cancel")
         finally:
             p.stop()
