@@ -19,6 +19,10 @@
 #include <filesystem>
 #include <variant>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 using RequestForwarding::print;
@@ -45,12 +49,32 @@ void chooseSceneGraphBackend()
     }
 }
 
+// bytes: glibc's own starting threshold, above which an allocation is mapped on its own
+constexpr int largeAllocationBytes = 128 * 1024;
+
+// Every call starts two audio outputs (the ring tone's, then the recording's on a decoder thread
+// made for that call) and each takes a 4 MiB buffer; the software renderer's layers take
+// window-sized images. Once such a block is freed, glibc raises its mapping threshold above it
+// and its trim threshold to twice that, so later ones come from the heaps: the main one and the
+// arenas the decoder threads take in turn, where each call lands them a little elsewhere and
+// the freed pages stay resident (about 20 KiB more a call). A fixed threshold keeps them mapped
+// on their own, returned when freed. MALLOC_MMAP_THRESHOLD_ still decides when it is set.
+void keepLargeAllocationsApart()
+{
+#if defined(__GLIBC__)
+    if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_")) {
+        mallopt(M_MMAP_THRESHOLD, largeAllocationBytes);
+    }
+#endif
+}
+
 // Runs this process as the app. `request` is run at launch, as the action it was started for.
 int runApp(int argc, char *argv[], const LaunchRequest &request)
 {
     // A background app may outlive the terminal or pipe that started it: a closed output must
     // not end it while a call is on its way.
     std::signal(SIGPIPE, SIG_IGN);
+    keepLargeAllocationsApart();
     // Scenes drawn on the main thread: when the X server goes away, Qt ends the process from
     // the main thread, and a render thread still drawing on the lost display crashed in that
     // teardown. The screens are light enough for one thread.
