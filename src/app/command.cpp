@@ -50,6 +50,12 @@ int runFullCommand(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // A program may be started with no arguments at all, not even its name.
+    if (argc < 1) {
+        static char name[] = "calvento";
+        static char *named[] = {name, nullptr};
+        return runFullCommand(1, named);
+    }
     if (const auto request = QuickRequest::parse({argv + 1, std::size_t(argc - 1)})) {
         const SessionBus bus;
         if (bus.isAppRunning()) {
