@@ -10,7 +10,6 @@
 #include "screens/common/theme.h"
 #include "screens/guides/guides.h"
 #include "screens/main/contentview.h"
-#include "screens/selection/callerselectionsheet.h"
 #include "screens/settings/settingsview.h"
 
 #include <QGuiApplication>
@@ -39,11 +38,22 @@ AppController::AppController(Platform &platform, QObject *parent)
 
     connect(&platform.presenter, &DesktopNotificationPresenter::activationRequested, this,
             [this] { activate(); });
+    platform.callWindow.setEngineSource([this] { return &qmlEngine(); });
+    // Told while the declined call is still the engine's, which then schedules it again.
+    connect(&platform.callWindow, &CallWindowView::remindMeChosen, this, [this] {
+        if (m_engine) {
+            m_engine->remindAfterCall();
+        }
+    });
+    connect(&platform.callWindow, &CallWindowView::messageChosen, this,
+            &AppController::confirmMessageSent);
 }
 
 AppController::~AppController()
 {
-    // The window goes before the screen state it shows, and that before the engine it drives.
+    // The windows go before the screen state they show, and that before the engine it drives.
+    m_platform.callWindow.setEngineSource({});
+    m_platform.callWindow.releaseWindow();
     m_window = nullptr;
     m_qml.reset();
     m_contentView.reset();
@@ -62,6 +72,12 @@ void AppController::ensureCallManager()
         p.runLoop, p.application, p.notificationCenter, p.bus, p.callProvider, p.callProvider,
         p.audioSession, p.audioPlayers, p.haptics, p.bundle, p.fileAccess});
     connect(m_engine.get(), &FakeCallManager::callStateChanged, this, &AppController::quitIfDone);
+    connect(m_engine.get(), &FakeCallManager::reminderScheduled, this,
+            [this](const QDateTime &scheduledDate) {
+                if (m_contentView) {
+                    m_contentView->followScheduledCall(scheduledDate);
+                }
+            });
     m_intents = std::make_unique<AppIntentHandler>(*m_engine, p.notificationCenter, &m_analytics);
 }
 
@@ -74,9 +90,25 @@ void AppController::launch(bool forAction)
     m_delegate->didFinishLaunching(options);
 }
 
+QQmlApplicationEngine &AppController::qmlEngine()
+{
+    if (!m_qml) {
+        // Light or dark as the desktop says, now and whenever it changes, in every window.
+        Theme &theme = Theme::instance();
+        connect(
+            &m_platform.colorScheme, &ColorSchemePortal::prefersDarkChanged, &theme,
+            [this, &theme] { theme.setDesktopPrefersDark(m_platform.colorScheme.prefersDark()); });
+        m_platform.colorScheme.start();
+        m_qml = std::make_unique<QQmlApplicationEngine>();
+        // The modules are linked in, their qmldir files in the resources.
+        m_qml->addImportPath(QStringLiteral("qrc:/"));
+    }
+    return *m_qml;
+}
+
 bool AppController::loadWindow(bool visible)
 {
-    if (m_qml) {
+    if (m_contentView) {
         return m_window != nullptr;
     }
     // The screen drives the engine, which a window-first start has not made yet.
@@ -86,26 +118,15 @@ bool AppController::loadWindow(bool visible)
                                                   &m_platform.recordingCheck);
     m_settings = std::make_unique<SettingsView>(m_platform.preferences, m_platform.application,
                                                 m_platform.haptics, m_platform.runLoop);
-    // Light or dark as the desktop says, now and whenever it changes.
-    Theme &theme = Theme::instance();
-    connect(&m_platform.colorScheme, &ColorSchemePortal::prefersDarkChanged, &theme,
-            [this, &theme] { theme.setDesktopPrefersDark(m_platform.colorScheme.prefersDark()); });
-    m_platform.colorScheme.start();
-    TrackingConsentPrompt::registerQmlModule();
-    // Calvento.Selection, Calvento.Main, Calvento.Guides and Calvento.Common, linked in without
-    // plugins.
-    CallerSelectionSheet::registerQmlModule();
     Guides::instance().setServices(&m_platform.runLoop, &m_platform.application);
-    m_qml = std::make_unique<QQmlApplicationEngine>();
-    // The modules are linked in, their qmldir files in the resources.
-    m_qml->addImportPath(QStringLiteral("qrc:/"));
-    m_qml->setInitialProperties(
+    QQmlApplicationEngine &engine = qmlEngine();
+    engine.setInitialProperties(
         {{QStringLiteral("visible"), visible},
          {QStringLiteral("consentPrompt"), QVariant::fromValue(&m_platform.consentPrompt)},
          {QStringLiteral("contentView"), QVariant::fromValue(m_contentView.get())},
          {QStringLiteral("settings"), QVariant::fromValue(m_settings.get())}});
-    m_qml->load(mainWindowSource);
-    const auto roots = m_qml->rootObjects();
+    engine.load(mainWindowSource);
+    const auto roots = engine.rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window) {
         Log::line(QStringLiteral("❌ The window could not be created"));
@@ -138,7 +159,7 @@ void AppController::quitNowIfDone()
         return;
     }
     // The ended call stays on screen a moment; leave once it has gone.
-    if (const QQuickWindow *call = m_platform.callProvider.window(); call && call->isVisible()) {
+    if (m_platform.callProvider.isShowingCall()) {
         m_quitCheck = m_platform.runLoop.scheduleTimer(LinuxCallProvider::closeDelay, false,
                                                        [self = QPointer(this)] {
                                                            if (self) {
@@ -171,6 +192,26 @@ void AppController::continueShortcut(const QString &intentIdentifier)
 {
     ensureCallManager();
     m_delegate->continueUserActivity(intentIdentifier);
+}
+
+void AppController::confirmMessageSent(const QString &callerName, const QString &reply)
+{
+    // characters of the caller's name a notification shows before cutting it short
+    constexpr qsizetype longestName = 40;
+    QString name = callerName.trimmed();
+    if (name.size() > longestName) {
+        qsizetype cut = longestName - 1;
+        if (name.at(cut - 1).isHighSurrogate()) {
+            --cut; // never half a character
+        }
+        name = name.left(cut).trimmed() + QStringLiteral("…");
+    }
+    NotificationRequest request;
+    request.identifier = QStringLiteral("message_sent");
+    request.content.title = tr("Message sent");
+    request.content.body = name.isEmpty() ? reply : tr("To %1: %2").arg(name, reply);
+    m_platform.presenter.show(DeliveredNotification{request, m_platform.runLoop.now()}, {},
+                              NotificationPresentationOption::Banner);
 }
 
 void AppController::triggerFakeCall(ContactOption contact, DelayOption delay)

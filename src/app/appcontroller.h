@@ -40,6 +40,9 @@ public:
     void leaveWhenDone() { m_leaveWhenDone = true; }
     // Creates the window; `visible` false keeps it hidden until the user asks for it.
     bool loadWindow(bool visible);
+    // The one QML engine of the process, for the main window and the call window; made when
+    // either is first needed.
+    [[nodiscard]] QQmlApplicationEngine &qmlEngine();
 
     // ApplicationRequestHandler
     void activate() override;
@@ -58,6 +61,8 @@ private:
     void quitNowIfDone();
     // Shortcut actions arrive as the continuation of a shortcut activity.
     void continueShortcut(const QString &intentIdentifier);
+    // The call window's "Message": the desktop confirms the reply as a phone would.
+    void confirmMessageSent(const QString &callerName, const QString &reply);
 
     Platform &m_platform;
     ContactNameManager m_contactNames;

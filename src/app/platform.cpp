@@ -1,6 +1,9 @@
 #include "platform.h"
 
+#include "screens/settings/settingsview.h"
+
 #include <QDBusConnection>
+#include <QGuiApplication>
 
 namespace {
 const QString appId = QStringLiteral("com.calvento.Calvento");
@@ -14,15 +17,27 @@ Platform::Platform()
     , tracking(preferences, consentPrompt, runLoop)
     , haptics(appId)
     , audioPlayers(&audioRoute)
-    , callProvider(runLoop, audioRoute, ringTone, recentCalls)
+    , callProvider(runLoop, audioRoute, ringTone, recentCalls, callWindow)
     , colorScheme(QDBusConnection::sessionBus())
 {
-    // While the discreet icon is chosen, a ringing call does not name the app either.
-    const auto followIcon = [this] {
-        callProvider.setDiscreet(application.alternateIconName().has_value());
+    // In stealth mode, or while the discreet icon is chosen, a ringing call names no app: its
+    // window's title is the caller alone (Qt would append the application's display name to
+    // it), and the window shows "Phone" and the discreet icon.
+    const auto followDiscreet = [this] {
+        const bool discreet = application.alternateIconName().has_value() ||
+                              preferences.boolean(SettingsView::stealthModeKey, false);
+        callWindow.setDiscreet(discreet);
+        QGuiApplication::setApplicationDisplayName(discreet ? QString(QLatin1String(""))
+                                                            : QStringLiteral("Calvento"));
     };
-    followIcon();
-    QObject::connect(&application, &LinuxApplication::iconNameChanged, &callProvider, followIcon);
+    followDiscreet();
+    QObject::connect(&application, &LinuxApplication::iconNameChanged, &callWindow, followDiscreet);
+    QObject::connect(&preferences, &PreferencesStore::valueChanged, &callWindow,
+                     [followDiscreet](const QString &key) {
+                         if (key == SettingsView::stealthModeKey) {
+                             followDiscreet();
+                         }
+                     });
     // A delivered notification's badge is the application's badge.
     QObject::connect(&notificationCenter, &UserNotificationCenter::badgeNumberRequested,
                      &application, [this](int number) { application.setBadgeNumber(number); });

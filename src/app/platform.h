@@ -13,7 +13,6 @@
 #include "platform/linux/call/ringtone.h"
 #include "platform/linux/colorschemeportal.h"
 #include "platform/linux/consent/consenttrackingauthorization.h"
-#include "platform/linux/consent/trackingconsentprompt.h"
 #include "platform/linux/desktopnotificationpresenter.h"
 #include "platform/linux/linuxapplication.h"
 #include "platform/linux/linuxdevice.h"
@@ -21,9 +20,12 @@
 #include "platform/notificationbus.h"
 #include "platform/preferencesstore.h"
 #include "platform/usernotificationcenter.h"
+#include "screens/call/callwindowview.h"
+#include "screens/consent/trackingconsentprompt.h"
 
 // The Linux services of one process, built once in main and handed by reference to everything
-// above them. Order of the members is order of construction: each only needs those before it.
+// above them, with the two screens they show: the call window and the consent question. Order of
+// the members is order of construction: each only needs those before it.
 class Platform
 {
 public:
@@ -50,6 +52,8 @@ public:
     MediaRecordingCheck recordingCheck;
     RingTone ringTone;
     RecentCalls recentCalls;
+    // The call window is a screen; the provider only drives it.
+    CallWindowView callWindow;
     LinuxCallProvider callProvider;
     ColorSchemePortal colorScheme;
 };

@@ -60,6 +60,11 @@ public:
     static constexpr double lowBackgroundTime = 10.0;
     // seconds: a call nearer than this is left to its timer
     static constexpr double notificationFallbackMargin = 5.0;
+    // seconds "Remind Me" puts a declined call off
+    static constexpr double reminderDelay = 300.0;
+    // seconds a wake-up notification waits once its due second has passed, for the timer to
+    // ring first
+    static constexpr double wakeupBackupDelay = 5.0;
 
     static inline const QString backgroundTaskName = QStringLiteral("com.calvento.callScheduling");
     static inline const QString wakeupCategory = QStringLiteral("CALL_WAKEUP");
@@ -80,6 +85,9 @@ public:
                        const std::optional<QString> &displayName, double delay);
     // Cancels every pending call; a call already ringing or in progress is left alone.
     Q_INVOKABLE void cancelAllScheduledCalls();
+    // The call on screen comes again `reminderDelay` seconds after it ends, as the same caller
+    // with the same recording (the call window's "Remind Me"). Nothing without a call on screen.
+    void remindAfterCall();
 
     void startCallTimer(const QUuid &id, double delay);
     // Readies the call's screen and recording before it is due.
@@ -146,6 +154,8 @@ public:
 Q_SIGNALS:
     void callStateChanged();
     void isReadyChanged();
+    // A reminder of remindAfterCall was scheduled, due at `scheduledDate`.
+    void reminderScheduled(const QDateTime &scheduledDate);
 
 private:
     void setCallState(const CallState &state);
@@ -166,6 +176,8 @@ private:
     std::unique_ptr<AudioPlayer> m_audioPlayer;
     std::optional<Caller> m_currentCaller;
     std::optional<QUrl> m_currentCustomAudioURL;
+    // The call on screen whose end schedules it again.
+    std::optional<QUuid> m_remindAfter;
     Application::BackgroundTaskId m_backgroundTaskID = Application::invalidBackgroundTask;
     std::shared_ptr<RunLoopTimer> m_backgroundTimeMonitor;
     std::shared_ptr<RunLoopTimer> m_vibrationTimer;

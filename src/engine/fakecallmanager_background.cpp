@@ -38,6 +38,9 @@ void FakeCallManager::registerNotificationCategories()
          NotificationAction{cancelCallAction, QStringLiteral("Cancel"),
                             NotificationAction::Destructive}}};
     m_services.notificationCenter.setNotificationCategories({category});
+    // The timer rings every call while the process runs, so a wake-up must never come first:
+    // it is shown only when the call has not rung well after its due second.
+    m_services.notificationCenter.setBackupDelay(wakeupBackupDelay);
 }
 
 void FakeCallManager::scheduleWakeupNotification(const QDateTime &date, const QUuid &id,

@@ -63,11 +63,20 @@ CallUpdate FakeCallManager::incomingCallUpdate(const Caller &caller,
     return update;
 }
 
+void FakeCallManager::remindAfterCall()
+{
+    m_remindAfter = m_activeCallUUID;
+}
+
 void FakeCallManager::handleCallEnded(const QUuid &id)
 {
     const bool wasActive = m_activeCallUUID && *m_activeCallUUID == id;
+    const std::optional<Caller> caller = m_currentCaller;
+    const std::optional<QUrl> customAudioURL = m_currentCustomAudioURL;
+    const bool remind = wasActive && m_remindAfter == id && caller;
     if (wasActive) {
         m_activeCallUUID.reset();
+        m_remindAfter.reset();
         setCallState(CallState::idle());
     }
     stopVibration();
@@ -79,6 +88,11 @@ void FakeCallManager::handleCallEnded(const QUuid &id)
     }
     endBackgroundTask();
     clearDeliveredNotifications();
+    // Once this call has let go of everything, so that the reminder keeps what it takes.
+    if (remind) {
+        const QUuid reminder = scheduleCall(*caller, customAudioURL, std::nullopt, reminderDelay);
+        Q_EMIT reminderScheduled(m_pendingCalls.value(reminder).scheduledDate);
+    }
 }
 
 void FakeCallManager::endCall()

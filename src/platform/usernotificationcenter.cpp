@@ -79,9 +79,12 @@ void UserNotificationCenter::add(const NotificationRequest &request,
 
     removePendingNotificationRequests({request.identifier});
     Pending pending{request, nullptr, m_nextOrder++};
-    // A trigger whose second has already passed stays pending and never fires.
-    const double seconds = double(m_runLoop.now().msecsTo(fireDate)) / 1000.0;
-    if (seconds > 0.0) {
+    // A trigger whose second has already passed stays pending and never fires. A backup counts
+    // from the end of that second.
+    const double untilSecond = double(m_runLoop.now().msecsTo(fireDate)) / 1000.0;
+    const double untilDue = m_backupDelay ? untilSecond + 1.0 : untilSecond;
+    if (untilDue > 0.0) {
+        const double seconds = untilDue + m_backupDelay.value_or(0.0);
         pending.timer = m_runLoop.scheduleTimer(
             seconds, false, [self = QPointer(this), identifier = request.identifier] {
                 if (self) {

@@ -57,6 +57,12 @@ public:
     // if any.
     void add(const NotificationRequest &request,
              std::function<void(std::optional<QString> error)> completion = {});
+    // Seconds a due calendar request waits once its trigger's second has wholly passed (the
+    // trigger rounded up). Unset, it is delivered as that second begins, as a phone does. On
+    // Linux a calendar request only ever backs up a timer of this same process, which must come
+    // first, so the application sets it.
+    void setBackupDelay(std::optional<double> seconds) { m_backupDelay = seconds; }
+
     // Identifiers that match no pending request are ignored.
     void removePendingNotificationRequests(const QStringList &identifiers);
     void removeAllDeliveredNotifications();
@@ -94,4 +100,5 @@ private:
     QHash<QString, Pending> m_pending;
     QList<DeliveredNotification> m_delivered;
     quint64 m_nextOrder = 0;
+    std::optional<double> m_backupDelay;
 };

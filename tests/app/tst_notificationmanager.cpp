@@ -149,7 +149,8 @@ private Q_SLOTS:
         const auto pending = f().engine().pendingCalls();
         const QStringList requests = f().pendingIdentifiers();
         f().center.add(f().request(QStringLiteral("note"), 1, std::nullopt));
-        f().runLoop.advance(1.0);
+        // With the engine made, a due notification waits for the backup delay.
+        f().runLoop.advance(2.5 + FakeCallManager::wakeupBackupDelay);
         f().log.clear();
 
         int completions = 0;

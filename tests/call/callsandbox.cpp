@@ -20,6 +20,7 @@
 #include "platform/linux/qtrunloop.h"
 #include "platform/notificationbus.h"
 #include "platform/usernotificationcenter.h"
+#include "screens/call/callwindowview.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -50,7 +51,8 @@ int main(int argc, char **argv)
     CallAudioRoute route;
     RingTone ringTone;
     RecentCalls recentCalls;
-    LinuxCallProvider provider(runLoop, route, ringTone, recentCalls);
+    CallWindowView view;
+    LinuxCallProvider provider(runLoop, route, ringTone, recentCalls, view);
     PulseAudioSession audioSession;
     MediaAudioPlayerFactory players(&route);
     FeedbackdHaptics haptics(QStringLiteral("com.calvento.Calvento"));
@@ -66,15 +68,15 @@ int main(int argc, char **argv)
         }
     });
     const auto shoot = [&](const QString &name) {
-        if (!shots.isEmpty() && provider.window()) {
-            provider.window()->grabWindow().save(shots + QLatin1Char('/') + name);
+        if (!shots.isEmpty() && view.window()) {
+            view.window()->grabWindow().save(shots + QLatin1Char('/') + name);
         }
     };
     QObject::connect(&engine, &FakeCallManager::callStateChanged, &app, [&] {
         if (engine.callState().kind() == CallState::Kind::Ringing) {
             runLoop.postAfter(0.5, [&] { shoot(QStringLiteral("sandbox-ringing.png")); });
             if (answerAfter >= 0) {
-                runLoop.postAfter(answerAfter, [&] { provider.screen()->answer(); });
+                runLoop.postAfter(answerAfter, [&] { view.screen()->answer(); });
             }
         } else if (engine.callState().kind() == CallState::Kind::Active) {
             runLoop.postAfter(3.0, [&] { shoot(QStringLiteral("sandbox-in-call.png")); });

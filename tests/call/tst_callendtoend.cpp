@@ -19,6 +19,7 @@
 #include "platform/log.h"
 #include "platform/notificationbus.h"
 #include "platform/usernotificationcenter.h"
+#include "screens/call/callwindowview.h"
 
 #include <QAudioDevice>
 #include <QGuiApplication>
@@ -48,7 +49,8 @@ struct RealBackends {
     CallAudioRoute route;
     RingTone ringTone;
     RecentCalls recentCalls{folder.filePath(QStringLiteral("recent-calls.json"))};
-    LinuxCallProvider provider{runLoop, route, ringTone, recentCalls};
+    CallWindowView view;
+    LinuxCallProvider provider{runLoop, route, ringTone, recentCalls, view};
     PulseAudioSession audioSession;
     MediaAudioPlayerFactory players{&route};
     FeedbackdHaptics haptics{QStringLiteral("com.calvento.Calvento")};
@@ -60,7 +62,7 @@ struct RealBackends {
 
     void clickAnswer()
     {
-        QQuickWindow *window = provider.window();
+        QQuickWindow *window = view.window();
         auto *button = window->findChild<QQuickItem *>(QStringLiteral("answerButton"));
         QVERIFY(button);
         const QPointF centre =
@@ -70,9 +72,8 @@ struct RealBackends {
 
     void waitForRinging()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(provider.window() && provider.window()->isVisible(),
-                                 ringTimeoutMs);
-        QVERIFY(QTest::qWaitForWindowExposed(provider.window()));
+        QTRY_VERIFY_WITH_TIMEOUT(view.window() && view.window()->isVisible(), ringTimeoutMs);
+        QVERIFY(QTest::qWaitForWindowExposed(view.window()));
         QCOMPARE(engine.callState().kind(), CallState::Kind::Ringing);
     }
 };
@@ -118,7 +119,7 @@ private Q_SLOTS:
 
         QTRY_COMPARE_WITH_TIMEOUT(app.engine.callState().kind(), CallState::Kind::Idle,
                                   endTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.provider.window()->isVisible(), endTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.view.window()->isVisible(), endTimeoutMs);
         QTRY_VERIFY(
             app.log.lines().contains(QStringLiteral("🔊 Audio session deactivated by CallKit")));
 
@@ -156,10 +157,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(app.engine.audioPlayer() && app.engine.audioPlayer()->isPlaying(),
                                  endTimeoutMs);
 
-        auto *end = app.provider.window()->findChild<QQuickItem *>(QStringLiteral("endButton"));
+        auto *end = app.view.window()->findChild<QQuickItem *>(QStringLiteral("endButton"));
         QVERIFY(end);
         const QPointF centre = end->mapToScene(QPointF(end->width() / 2, end->width() / 2));
-        QTest::mouseClick(app.provider.window(), Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(app.view.window(), Qt::LeftButton, {}, centre.toPoint());
         QTRY_COMPARE_WITH_TIMEOUT(app.engine.callState().kind(), CallState::Kind::Idle,
                                   endTimeoutMs);
         QTRY_VERIFY(!app.engine.audioPlayer());

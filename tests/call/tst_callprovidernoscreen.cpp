@@ -6,6 +6,7 @@
 #include "platform/linux/call/linuxcallprovider.h"
 #include "platform/linux/call/recentcalls.h"
 #include "platform/linux/call/ringtone.h"
+#include "screens/call/callwindowview.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,7 +23,8 @@ private Q_SLOTS:
         CallAudioRoute route;
         RingTone ringTone;
         RecentCalls recentCalls(folder.filePath(QStringLiteral("recent-calls.json")));
-        LinuxCallProvider provider(f.runLoop, route, ringTone, recentCalls);
+        CallWindowView view;
+        LinuxCallProvider provider(f.runLoop, route, ringTone, recentCalls, view);
         FakeCallManager engine(FakeCallManager::Services{
             f.runLoop, f.application, f.center, f.bus, provider, provider, f.audioSession,
             f.players, f.haptics, f.bundle, f.fileAccess});
@@ -35,7 +37,7 @@ private Q_SLOTS:
             QStringLiteral("❌ Failed to report incoming call: No screen to show the call on")));
         QCOMPARE(engine.callState().kind(), CallState::Kind::Idle);
         QVERIFY(!engine.hasVibrationTimer());
-        QVERIFY(!provider.window());
+        QVERIFY(!view.window());
         QVERIFY(!ringTone.isRinging());
         // Nor is the sound server touched for a call that cannot ring: Qt's audio output left
         // running in a program without a GUI could hold its exit.

@@ -5,11 +5,12 @@
 
 #include "platform/linux/call/appicon.h"
 #include "platform/linux/call/callaudioroute.h"
-#include "platform/linux/call/callscreen.h"
 #include "platform/linux/call/linuxcallprovider.h"
 #include "platform/linux/call/recentcalls.h"
 #include "platform/linux/call/ringtone.h"
 #include "platform/log.h"
+#include "screens/call/callscreen.h"
+#include "screens/call/callwindowview.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QPalette>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,10 +82,10 @@ struct Fixture {
 
     QQuickItem *item(const char *name) const
     {
-        if (!provider.window()) {
+        if (!view.window()) {
             return nullptr;
         }
-        return provider.window()->findChild<QQuickItem *>(QLatin1String(name));
+        return view.window()->findChild<QQuickItem *>(QLatin1String(name));
     }
 
     QString text(const char *name) const
@@ -97,8 +99,8 @@ struct Fixture {
         QQuickItem *button = item(name);
         QVERIFY2(button && button->isVisible(), name);
         const QPointF centre =
-            button->mapToScene(QPointF(button->width() / 2, button->width() / 2));
-        QTest::mouseClick(provider.window(), Qt::LeftButton, {}, centre.toPoint());
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(view.window(), Qt::LeftButton, {}, centre.toPoint());
         runLoop.runPending();
     }
 
@@ -108,7 +110,8 @@ struct Fixture {
     CallAudioRoute route;
     RingTone ringTone;
     RecentCalls recentCalls{folder.filePath(QStringLiteral("recent-calls.json"))};
-    LinuxCallProvider provider{runLoop, route, ringTone, recentCalls};
+    CallWindowView view;
+    LinuxCallProvider provider{runLoop, route, ringTone, recentCalls, view};
     RecordingDelegate delegate;
     QStringList reportResults;
 };
@@ -149,7 +152,7 @@ private Q_SLOTS:
         f.report(name, number);
 
         QCOMPARE(f.reportResults, QStringList{QStringLiteral("ok")});
-        QQuickWindow *window = f.provider.window();
+        QQuickWindow *window = f.view.window();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(window->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -157,7 +160,7 @@ private Q_SLOTS:
         QTEST(f.text("callerName"), "shownName");
         QTEST(f.text("callerNumber"), "shownNumber");
         QTEST(f.item("callerNumber")->isVisible(), "numberLineVisible");
-        QTEST(f.provider.screen()->initial(), "initial");
+        QTEST(f.view.screen()->initial(), "initial");
         QVERIFY(f.ringTone.isRinging());
         for (const char *button :
              {"answerButton", "declineButton", "remindButton", "messageButton"}) {
@@ -177,16 +180,16 @@ private Q_SLOTS:
         update.callerRelationship = QStringLiteral("Family");
         f.provider.prepareIncomingCall(update);
 
-        QQuickWindow *prepared = f.provider.window();
+        QQuickWindow *prepared = f.view.window();
         QVERIFY(prepared);
         QVERIFY(!prepared->isVisible());
         QVERIFY(!f.ringTone.isRinging());
         QCOMPARE(f.text("callerName"), QStringLiteral("Mom"));
-        QCOMPARE(f.provider.screen()->phase(), CallScreen::Phase::Idle);
+        QCOMPARE(f.view.screen()->phase(), CallScreen::Phase::Idle);
         QCOMPARE(f.delegate.events, QStringList());
 
         f.report(QStringLiteral("Dr. Martin"), QStringLiteral("+33698765432"));
-        QCOMPARE(f.provider.window(), prepared);
+        QCOMPARE(f.view.window(), prepared);
         QVERIFY(QTest::qWaitForWindowExposed(prepared));
         QCOMPARE(f.text("callerName"), QStringLiteral("Dr. Martin"));
         QVERIFY(f.ringTone.isRinging());
@@ -228,7 +231,7 @@ private Q_SLOTS:
         QFETCH(QString, symbol);
         Fixture f;
         f.report(QStringLiteral("Someone"), momNumber, relationship);
-        CallScreen *screen = f.provider.screen();
+        CallScreen *screen = f.view.screen();
         QCOMPARE(screen->relationship(), relationship);
         QCOMPARE(screen->avatarStart(), start);
         QCOMPARE(screen->avatarEnd(), end);
@@ -263,7 +266,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.report(QString(), momNumber);
-        QQuickWindow *window = f.provider.window();
+        QQuickWindow *window = f.view.window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QQuickItem *source = f.item("callSource");
         QVERIFY(source);
@@ -283,13 +286,13 @@ private Q_SLOTS:
         QCOMPARE(iconSource(), QStringLiteral("image://calvento/AppIcon"));
         const qint64 appIcon = window->icon().cacheKey();
 
-        f.provider.setDiscreet(true);
+        f.view.setDiscreet(true);
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("Phone")});
         QCOMPARE(iconSource(), QStringLiteral("image://calvento/AppIconAlt"));
         QVERIFY(!window->title().contains(QStringLiteral("Calvento")));
         QVERIFY(window->icon().cacheKey() != appIcon);
 
-        f.provider.setDiscreet(false);
+        f.view.setDiscreet(false);
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("Calvento")});
     }
 
@@ -297,7 +300,7 @@ private Q_SLOTS:
     {
         Fixture f;
         const QUuid id = f.report();
-        QVERIFY(QTest::qWaitForWindowExposed(f.provider.window()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.view.window()));
 
         f.click("answerButton");
         QCOMPARE(f.delegate.events,
@@ -313,9 +316,9 @@ private Q_SLOTS:
         QCOMPARE(f.text("statusLine"), QStringLiteral("01:05"));
 
         f.click("muteButton");
-        QVERIFY(f.provider.screen()->isMuted());
+        QVERIFY(f.view.screen()->isMuted());
         f.click("muteButton");
-        QVERIFY(!f.provider.screen()->isMuted());
+        QVERIFY(!f.view.screen()->isMuted());
 
         const bool speaker = f.route.isSpeakerOn();
         f.click("speakerButton");
@@ -329,9 +332,9 @@ private Q_SLOTS:
                               QStringLiteral("mute on"), QStringLiteral("mute off"),
                               QStringLiteral("end"), QStringLiteral("deactivate")}));
         QCOMPARE(f.text("statusLine"), QStringLiteral("Call ended"));
-        QVERIFY(f.provider.window()->isVisible());
+        QVERIFY(f.view.window()->isVisible());
         f.runLoop.advance(LinuxCallProvider::closeDelay);
-        QVERIFY(!f.provider.window()->isVisible());
+        QVERIFY(!f.view.window()->isVisible());
 
         const auto entries = f.recentCalls.entries();
         QCOMPARE(entries.size(), 1);
@@ -351,7 +354,7 @@ private Q_SLOTS:
         const QStringList held{QStringLiteral("held")};
         QTest::newRow("Decline") << QStringLiteral("declineButton") << 0 << end;
         QTest::newRow("Remind Me") << QStringLiteral("remindButton") << 0 << held;
-        QTest::newRow("Message") << QStringLiteral("messageButton") << 0 << held;
+        QTest::newRow("Message, a reply") << QStringLiteral("messageButton+reply1") << 0 << held;
         QTest::newRow("Escape declines") << QString() << int(Qt::Key_Escape) << end;
         QTest::newRow("Enter answers")
             << QString() << int(Qt::Key_Return)
@@ -364,11 +367,13 @@ private Q_SLOTS:
         QFETCH(int, key);
         Fixture f;
         const QUuid id = f.report();
-        QQuickWindow *window = f.provider.window();
+        QQuickWindow *window = f.view.window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
         if (!button.isEmpty()) {
-            f.click(button.toLatin1().constData());
+            for (const QString &each : button.split(QLatin1Char('+'))) {
+                f.click(each.toLatin1().constData());
+            }
         } else {
             window->requestActivate();
             QVERIFY(QTest::qWaitForWindowActive(window));
@@ -379,11 +384,58 @@ private Q_SLOTS:
         QCOMPARE(f.delegate.ids.value(0), id);
     }
 
+    // "Message" offers the ready replies; one declines the call and says which was sent, and
+    // backing out (Cancel, Escape) leaves the call ringing. "Remind Me" is told before the
+    // decline, while the call is still the one on screen.
+    void messageAndRemindMeSayWhatWasChosen()
+    {
+        Fixture f;
+        QSignalSpy messages(&f.view, &CallWindowView::messageChosen);
+        QSignalSpy reminders(&f.view, &CallWindowView::remindMeChosen);
+        f.report();
+        QQuickWindow *window = f.view.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!f.item("replies")->isVisible());
+
+        f.click("messageButton");
+        QVERIFY(f.item("replies")->isVisible());
+        QVERIFY(!f.item("answerButton")->isVisible());
+        QVERIFY(f.item("reply0")->hasActiveFocus());
+        QCOMPARE(f.item("reply2")->property("text").toString(), QStringLiteral("On my way."));
+        f.click("cancelReply");
+        QVERIFY(!f.item("replies")->isVisible());
+        QVERIFY(f.item("answerButton")->hasActiveFocus());
+
+        f.click("messageButton");
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        f.runLoop.runPending();
+        QVERIFY(!f.item("replies")->isVisible());
+        QVERIFY(f.delegate.events.isEmpty());
+
+        f.click("messageButton");
+        f.click("reply0");
+        QCOMPARE(f.delegate.events, QStringList{QStringLiteral("held")});
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first(),
+                 (QVariantList{QStringLiteral("Mom"),
+                               QStringLiteral("Can't talk now. I'll call you back.")}));
+        QCOMPARE(reminders.count(), 0);
+
+        f.runLoop.advance(LinuxCallProvider::closeDelay);
+        f.report(QStringLiteral("Office"));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        f.click("remindButton");
+        QCOMPARE(reminders.count(), 1);
+        QCOMPARE(f.delegate.events, (QStringList{QStringLiteral("held"), QStringLiteral("held")}));
+    }
+
     void closingTheWindowDeclinesAndNeverBlocksQuitting()
     {
         Fixture f;
         f.report();
-        QQuickWindow *window = f.provider.window();
+        QQuickWindow *window = f.view.window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // A refused close would also stop the application from quitting.
         QVERIFY(window->close());
@@ -444,7 +496,7 @@ private Q_SLOTS:
         f.report();
         f.click("answerButton");
         QCOMPARE(f.delegate.events, QStringList{QStringLiteral("answer")});
-        QCOMPARE(f.provider.screen()->phase(), CallScreen::Phase::Ended);
+        QCOMPARE(f.view.screen()->phase(), CallScreen::Phase::Ended);
     }
 
     void newReportReplacesTheCallOnScreen()
@@ -453,9 +505,9 @@ private Q_SLOTS:
         f.report(QStringLiteral("Mom"));
         f.report(QStringLiteral("Dr. Martin"), QStringLiteral("+33145678900"));
         QCOMPARE(f.text("callerName"), QStringLiteral("Dr. Martin"));
-        QCOMPARE(f.provider.screen()->phase(), CallScreen::Phase::Ringing);
+        QCOMPARE(f.view.screen()->phase(), CallScreen::Phase::Ringing);
         f.runLoop.advance(LinuxCallProvider::closeDelay);
-        QVERIFY(f.provider.window()->isVisible());
+        QVERIFY(f.view.window()->isVisible());
         QCOMPARE(f.recentCalls.entries().size(), 1);
     }
 
@@ -578,15 +630,13 @@ private Q_SLOTS:
         const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png");
         Fixture f;
         f.report(QStringLiteral("Mom"));
-        QVERIFY(QTest::qWaitForWindowExposed(f.provider.window()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.view.window()));
         QTest::qWait(300);
-        QVERIFY(
-            f.provider.window()->grabWindow().save(folder + QStringLiteral("/ringing") + suffix));
+        QVERIFY(f.view.window()->grabWindow().save(folder + QStringLiteral("/ringing") + suffix));
         f.click("answerButton");
         f.runLoop.advance(83.0);
         QTest::qWait(400);
-        QVERIFY(
-            f.provider.window()->grabWindow().save(folder + QStringLiteral("/in-call") + suffix));
+        QVERIFY(f.view.window()->grabWindow().save(folder + QStringLiteral("/in-call") + suffix));
         QGuiApplication::setPalette(previous);
     }
 };

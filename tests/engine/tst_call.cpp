@@ -1,5 +1,6 @@
 #include "callfixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 class TestCall : public QObject
@@ -172,6 +173,69 @@ private Q_SLOTS:
                               {QStringLiteral("action"), QStringLiteral("message_or_remind")}}));
         QCOMPARE(FakeCallManager::alternativeActionNotification,
                  QStringLiteral("com.calvento.callAlternativeActionSelected"));
+    }
+
+    // "Remind Me" declines the call on screen; the same caller and recording call again five
+    // minutes later, and only that call.
+    void remindMeCallsAgainFiveMinutesLater_data()
+    {
+        QTest::addColumn<bool>("reminded");
+        QTest::addColumn<bool>("recording");
+        QTest::newRow("built-in caller") << true << false;
+        QTest::newRow("own recording") << true << true;
+        QTest::newRow("held without a reminder") << false << false;
+    }
+    void remindMeCallsAgainFiveMinutesLater()
+    {
+        QFETCH(bool, reminded);
+        QFETCH(bool, recording);
+        const std::optional<QUrl> url =
+            recording ? std::optional(QUrl::fromLocalFile(QStringLiteral("/tmp/me.m4a")))
+                      : std::nullopt;
+        const Caller caller = Caller::defaultCallers().at(2);
+        RingingFixture f(caller, url);
+        QSignalSpy scheduled(&f.engine(), &FakeCallManager::reminderScheduled);
+        if (reminded) {
+            f.engine().remindAfterCall();
+        }
+        const QDateTime declinedAt = f.runLoop.now();
+        f.provider.hold(f.callId());
+        f.runLoop.runPending();
+        QVERIFY(!f.engine().activeCallUUID());
+        if (!reminded) {
+            QVERIFY(f.engine().pendingCalls().isEmpty());
+            QCOMPARE(scheduled.count(), 0);
+            return;
+        }
+        QCOMPARE(f.engine().pendingCalls().size(), 1);
+        const PendingCall again = f.engine().pendingCalls().first();
+        QCOMPARE(again.caller, caller);
+        QCOMPARE(again.customAudioURL, url);
+        QCOMPARE(again.scheduledDate, declinedAt.addSecs(300));
+        QCOMPARE(scheduled.count(), 1);
+        QCOMPARE(scheduled.first().first().toDateTime(), again.scheduledDate);
+
+        // It rings at its time, and a second decline does not call again.
+        f.runLoop.advance(299.9);
+        const qsizetype reports = f.provider.reports.size();
+        f.runLoop.advance(0.2);
+        QCOMPARE(f.provider.reports.size(), reports + 1);
+        QCOMPARE(f.provider.reports.last().update.localizedCallerName, caller.name);
+        f.provider.hold(f.callId());
+        f.runLoop.runPending();
+        QVERIFY(f.engine().pendingCalls().isEmpty());
+    }
+
+    void cancellingTheReminderCancelsIt()
+    {
+        RingingFixture f;
+        f.engine().remindAfterCall();
+        f.provider.hold(f.callId());
+        f.runLoop.runPending();
+        QCOMPARE(f.engine().pendingCalls().size(), 1);
+        f.engine().cancelAllScheduledCalls();
+        f.runLoop.advance(400.0);
+        QCOMPARE(f.provider.reports.size(), 1);
     }
 
     void muteOnlyLogs_data()

@@ -207,6 +207,56 @@ private Q_SLOTS:
         QCOMPARE(f.provider.reports.size(), 1);
     }
 
+    // The timer rings the call; the wake-up notification is only its backup and must never come
+    // first: it waits for the due second to pass and five seconds more, and goes when the call
+    // rings.
+    void theWakeupNeverComesBeforeTheRing_data()
+    {
+        QTest::addColumn<double>("delay");
+        QTest::newRow("3 s") << 3.0;
+        QTest::newRow("31 s") << 31.0;
+        QTest::newRow("10 min") << 600.0;
+    }
+    void theWakeupNeverComesBeforeTheRing()
+    {
+        QFETCH(double, delay);
+        EngineFixture f;
+        f.application.setState(Application::State::Background);
+        f.runLoop.advance(0.4); // a call is due within a second, never on its start
+        f.engine().scheduleCall(Caller::defaultCallers().first(), std::nullopt, std::nullopt,
+                                delay);
+        f.runLoop.advance(delay - 0.1);
+        QCOMPARE(f.provider.reports.size(), 0);
+        f.runLoop.advance(0.2);
+        QCOMPARE(f.provider.reports.size(), 1);
+        QVERIFY(f.pendingIdentifiers().isEmpty());
+        f.runLoop.advance(60.0);
+        QVERIFY(f.presenter.shown.isEmpty());
+    }
+
+    void aCallThatDidNotRingIsAnnouncedFiveSecondsAfterItsSecond_data()
+    {
+        theWakeupNeverComesBeforeTheRing_data();
+    }
+    void aCallThatDidNotRingIsAnnouncedFiveSecondsAfterItsSecond()
+    {
+        QFETCH(double, delay);
+        EngineFixture f;
+        f.application.setState(Application::State::Background);
+        f.runLoop.advance(0.4);
+        f.engine().scheduleCall(Caller::defaultCallers().first(), std::nullopt, std::nullopt,
+                                delay);
+        // The process that would ring it stops; the request stays with the notification center.
+        f.destroyEngine();
+        // Due at 0.4 s + delay: its second ends 0.6 s later, and the backup waits 5 s more.
+        f.runLoop.advance(delay + 0.6 + FakeCallManager::wakeupBackupDelay - 0.1);
+        QVERIFY(f.presenter.shown.isEmpty());
+        f.runLoop.advance(0.2);
+        QCOMPARE(f.presenter.shown.size(), 1);
+        QCOMPARE(f.presenter.shown.first().notification.request.content.title,
+                 QStringLiteral("📞 Scheduled Call Ready"));
+    }
+
     void teardownStopsEverything()
     {
         EngineFixture f;

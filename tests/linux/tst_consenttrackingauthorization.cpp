@@ -1,8 +1,8 @@
 #include "manualrunloop.h"
 
 #include "platform/linux/consent/consenttrackingauthorization.h"
-#include "platform/linux/consent/trackingconsentprompt.h"
 #include "platform/preferencesstore.h"
+#include "screens/consent/trackingconsentprompt.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

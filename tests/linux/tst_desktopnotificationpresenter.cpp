@@ -194,9 +194,23 @@ private Q_SLOTS:
     {
         EngineOnDesktop desktop;
         const Caller mom = Caller::defaultCallers().constFirst();
-        const QUuid id = desktop.engine.scheduleCall(mom, std::nullopt, std::nullopt, 60.5);
-        // The wake-up notification is due at the whole second before the call's own timer.
-        desktop.runLoop.advance(60.2);
+        // The call's timer rings first: while the app runs, the desktop never sees the wake-up.
+        desktop.engine.scheduleCall(mom, std::nullopt, std::nullopt, 60.5);
+        desktop.runLoop.advance(60.6);
+        QCOMPARE(desktop.provider.reports.size(), 1);
+        desktop.runLoop.advance(9.4); // on a whole second again
+        QTest::qWait(200);
+        QVERIFY(m_server->notifications.isEmpty());
+
+        // A call whose timer did not ring is announced once its due second and the backup delay
+        // have passed.
+        const QUuid id = QUuid::createUuid();
+        desktop.engine.scheduleWakeupNotification(desktop.runLoop.now().addMSecs(60500), id, mom,
+                                                  std::nullopt);
+        desktop.runLoop.advance(61.0 + FakeCallManager::wakeupBackupDelay - 0.1);
+        QTest::qWait(200);
+        QVERIFY(m_server->notifications.isEmpty());
+        desktop.runLoop.advance(0.2);
 
         QTRY_COMPARE(m_server->notifications.size(), 1);
         const auto &shown = m_server->notifications.constFirst();
@@ -209,8 +223,8 @@ private Q_SLOTS:
         QTRY_COMPARE(desktop.presenter.shownIdentifiers(),
                      QStringList{QStringLiteral("wakeup_") + Log::uuid(id)});
 
-        // The call's timer delivers the call and takes the notification off the desktop.
-        desktop.runLoop.advance(1.0);
+        // A call that rings takes the notification off the desktop.
+        desktop.engine.clearDeliveredNotifications();
         QTRY_COMPARE(m_server->closeRequests, QList<uint>{shown.id});
     }
 

@@ -11,6 +11,7 @@
 #include "platform/linux/call/linuxcallprovider.h"
 #include "platform/linux/call/recentcalls.h"
 #include "platform/linux/call/ringtone.h"
+#include "screens/call/callwindowview.h"
 #include "screens/common/symbols.h"
 #include "screens/common/theme.h"
 #include "screens/guides/guides.h"
@@ -121,7 +122,6 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "cannot create " << out.path() << "\n";
         return 1;
     }
-    CallerSelectionSheet::registerQmlModule();
 
     const QList<Scene> scenes = {
         {QStringLiteral("main"), [](ScreenFixture &, ContentView &) {}},
@@ -356,7 +356,8 @@ int main(int argc, char *argv[])
         CallAudioRoute route;
         RingTone ringTone;
         RecentCalls recentCalls(folder.filePath(QStringLiteral("recent-calls.json")));
-        LinuxCallProvider provider(runLoop, route, ringTone, recentCalls);
+        CallWindowView view;
+        LinuxCallProvider provider(runLoop, route, ringTone, recentCalls, view);
         CallUpdate update;
         update.remoteHandle =
             CallHandle{CallHandle::Type::PhoneNumber, QStringLiteral("+33612345678")};
@@ -367,7 +368,7 @@ int main(int argc, char *argv[])
         const QString file =
             out.filePath(QStringLiteral("call-ringing-%1.png")
                              .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
-        if (!provider.window() || !provider.window()->grabWindow().save(file)) {
+        if (!view.window() || !view.window()->grabWindow().save(file)) {
             QTextStream(stderr) << "cannot write " << file << "\n";
             ++failures;
         } else {

@@ -267,6 +267,28 @@ private Q_SLOTS:
         QCOMPARE(f.engine.provider.reports.size(), 0);
     }
 
+    // A reminder the call window asked for counts down here like an activation, and the
+    // sheet's cancel cancels it.
+    void aReminderCountsDownAndCancels()
+    {
+        ScreenFixture f;
+        ContentView &screen = f.screen();
+        const QDateTime due = f.engine.runLoop.now().addSecs(300);
+        f.engine.engine().scheduleCall(Caller::defaultCallers().first(), std::nullopt, std::nullopt,
+                                       300.0);
+        screen.followScheduledCall(due);
+        QVERIFY(screen.isCallScheduled());
+        QVERIFY(screen.showingCountdownSheet());
+        QCOMPARE(screen.countdown()->timeRemaining(), 300);
+        f.engine.runLoop.advance(60.0);
+        QCOMPARE(screen.countdown()->timeRemaining(), 240);
+        screen.cancelCall();
+        QVERIFY(f.engine.engine().pendingCalls().isEmpty());
+        QVERIFY(!screen.showingCountdownSheet());
+        f.engine.runLoop.advance(300.0);
+        QCOMPARE(f.engine.provider.reports.size(), 0);
+    }
+
     void countdownFormatsTheRemainingTime_data()
     {
         QTest::addColumn<int>("seconds");

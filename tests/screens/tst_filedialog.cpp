@@ -49,8 +49,6 @@ private Q_SLOTS:
         if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
             QSKIP("needs an X display: run under scripts/with-services");
         }
-        ContentView::registerQmlModule();
-        CallerSelectionSheet::registerQmlModule();
     }
 
     void importOpensTheFileDialog()

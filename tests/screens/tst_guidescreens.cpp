@@ -193,7 +193,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        Guides::registerQmlModule();
         Theme::instance().setDark(false);
     }
 

@@ -83,7 +83,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        Theme::registerQmlModule();
         Theme::instance().setFontScaleOverride(1.0);
     }
 

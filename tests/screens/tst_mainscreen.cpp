@@ -157,8 +157,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        CallerSelectionSheet::registerQmlModule();
-        SettingsView::registerQmlModule();
         Theme::instance().setDark(false);
     }
 

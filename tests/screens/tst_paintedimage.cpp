@@ -63,8 +63,6 @@ class TestPaintedImage : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ContentView::registerQmlModule(); }
-
     void gradientFillDrawsItsGradientAndAShadowBeyondItself()
     {
         Scene s("GradientFill { x: 100; y: 100; width: 100; height: 60; diagonal: false;"

@@ -155,7 +155,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        CallerSelectionSheet::registerQmlModule();
         Theme::instance().setDark(false);
     }
 

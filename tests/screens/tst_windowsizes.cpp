@@ -7,6 +7,7 @@
 #include "platform/linux/call/linuxcallprovider.h"
 #include "platform/linux/call/recentcalls.h"
 #include "platform/linux/call/ringtone.h"
+#include "screens/call/callwindowview.h"
 #include "screens/common/theme.h"
 #include "screens/main/contentview.h"
 #include "screens/selection/callerselectionsheet.h"
@@ -97,7 +98,6 @@ class TestWindowSizes : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        CallerSelectionSheet::registerQmlModule();
         Theme::instance().setFontScaleOverride(1.0);
         Theme::instance().setDark(false);
     }
@@ -209,7 +209,8 @@ private Q_SLOTS:
         CallAudioRoute route;
         RingTone ringTone;
         RecentCalls recentCalls(folder.filePath(QStringLiteral("recent-calls.json")));
-        LinuxCallProvider provider(runLoop, route, ringTone, recentCalls);
+        CallWindowView view;
+        LinuxCallProvider provider(runLoop, route, ringTone, recentCalls, view);
         for (const QString &name : {longName, markup}) {
             CallUpdate update;
             update.remoteHandle =
@@ -217,7 +218,7 @@ private Q_SLOTS:
             update.localizedCallerName = name;
             provider.reportNewIncomingCall(QUuid::createUuid(), update, {});
             runLoop.runPending();
-            QQuickWindow *window = provider.window();
+            QQuickWindow *window = view.window();
             QVERIFY(window);
             window->resize(size);
             QVERIFY(QTest::qWaitForWindowExposed(window));

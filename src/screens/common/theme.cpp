@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-void qml_register_types_Calvento_Common();
-
 namespace {
 
 // Below this lightness the desktop's window colour counts as a dark scheme.
@@ -95,16 +93,6 @@ Theme *Theme::create(QQmlEngine *, QJSEngine *)
     Theme *theme = &instance();
     QQmlEngine::setObjectOwnership(theme, QQmlEngine::CppOwnership);
     return theme;
-}
-
-void Theme::registerQmlModule()
-{
-    // Both windows' engines ask for it; the types are registered once per process.
-    static const bool registered = [] {
-        qml_register_types_Calvento_Common();
-        return true;
-    }();
-    Q_UNUSED(registered)
 }
 
 void Theme::setDark(bool dark)
@@ -229,11 +217,11 @@ QVariantList Theme::avatarGradient(const QString &relationship, bool stealth) co
             pick(style.avatarEnd.light, style.avatarEnd.dark)};
 }
 
-QVariantMap Theme::relationshipStyle(const QString &relationship, bool stealth) const
+QVariantMap Theme::relationshipStyle(const QString &relationship, bool stealth, bool dark) const
 {
     const RelationshipStyle style = RelationshipStyle::forRelationship(relationship, stealth);
-    const auto colour = [this](RelationshipStyle::Tint tint) {
-        return pick(tint.light, tint.dark);
+    const auto colour = [dark](RelationshipStyle::Tint tint) {
+        return QColor::fromRgba(tint.pick(dark));
     };
     return {
         {QStringLiteral("avatarStart"), colour(style.avatarStart)},

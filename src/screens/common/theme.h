@@ -77,10 +77,6 @@ public:
     static Theme *create(QQmlEngine *, QJSEngine *);
     static Theme &instance();
 
-    // Makes Calvento.Common known to QML; the module is linked statically, so nothing else
-    // would pull it in.
-    static void registerQmlModule();
-
     [[nodiscard]] bool isDark() const { return m_dark; }
     void setDark(bool dark);
     // The desktop's stated preference (the settings portal's); none: the palette decides.
@@ -141,10 +137,12 @@ public:
 
     // Start and end of a caller's avatar gradient, from the relationship style table.
     Q_INVOKABLE QVariantList avatarGradient(const QString &relationship, bool stealth) const;
-    // A caller's whole look by relationship, in this scheme: avatarStart, avatarEnd (colours),
-    // categorySymbol (symbol name), categoryColor (the glow's, kept in stealth mode) and
-    // categorySymbolColor (gray in stealth mode).
-    Q_INVOKABLE QVariantMap relationshipStyle(const QString &relationship, bool stealth) const;
+    // A caller's whole look by relationship, in the light or dark scheme (a binding passes
+    // `Theme.dark`, so it is read again when the scheme changes): avatarStart, avatarEnd
+    // (colours), categorySymbol (symbol name), categoryColor (the glow's, kept in stealth mode)
+    // and categorySymbolColor (gray in stealth mode).
+    Q_INVOKABLE QVariantMap relationshipStyle(const QString &relationship, bool stealth,
+                                              bool dark) const;
     // `color` at `opacity` (0 to 1).
     Q_INVOKABLE QColor faded(const QColor &color, double opacity) const;
 

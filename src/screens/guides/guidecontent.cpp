@@ -202,7 +202,7 @@ const QList<GuideContent::Text> &GuideContent::stealthBenefits()
     static const QList<Text> lines = {
         QT_TRANSLATE_NOOP("GuideContent", "Neutral and professional interface"),
         QT_TRANSLATE_NOOP("GuideContent", "Discreet gray colors"),
-        QT_TRANSLATE_NOOP("GuideContent", "Generic contact names"),
+        QT_TRANSLATE_NOOP("GuideContent", "A ringing screen that names no app"),
     };
     return lines;
 }

@@ -7,8 +7,6 @@
 
 #include <QQmlEngine>
 
-void qml_register_types_Calvento_Guides();
-
 Guides &Guides::instance()
 {
     static auto *guides = new Guides;
@@ -20,12 +18,6 @@ Guides *Guides::create(QQmlEngine *, QJSEngine *)
     Guides *guides = &instance();
     QQmlEngine::setObjectOwnership(guides, QQmlEngine::CppOwnership);
     return guides;
-}
-
-void Guides::registerQmlModule()
-{
-    Theme::registerQmlModule();
-    qml_register_types_Calvento_Guides();
 }
 
 void Guides::setServices(RunLoop *runLoop, Application *application)

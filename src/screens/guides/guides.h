@@ -24,10 +24,6 @@ public:
     static Guides *create(QQmlEngine *, QJSEngine *);
     static Guides &instance();
 
-    // Makes Calvento.Guides known to QML; the module is linked statically, so nothing else
-    // would pull it in.
-    static void registerQmlModule();
-
     // Either may be null (tests, or a process without a window): the pulse then rests and
     // "Open Shortcuts" says the settings cannot be opened.
     void setServices(RunLoop *runLoop, Application *application);

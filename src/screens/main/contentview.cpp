@@ -17,8 +17,6 @@
 
 #include <utility>
 
-void qml_register_types_Calvento_Main();
-
 ContentView::ContentView(FakeCallManager &engine, ContactNameManager &names,
                          PreferencesStore &store, RunLoop &runLoop, FileAccess *fileAccess,
                          RecordingCheck *recordingCheck, QObject *parent)
@@ -36,14 +34,6 @@ ContentView::~ContentView()
     if (m_timer) {
         m_timer->invalidate();
     }
-}
-
-void ContentView::registerQmlModule()
-{
-    Theme::registerQmlModule();
-    Guides::registerQmlModule();
-    SettingsView::registerQmlModule();
-    qml_register_types_Calvento_Main();
 }
 
 void ContentView::setUp(FileAccess *fileAccess, RecordingCheck *recordingCheck)
@@ -312,6 +302,18 @@ void ContentView::scheduleSelectedCall()
     }
     m_isCallScheduled = true;
     Q_EMIT scheduleChanged();
+}
+
+void ContentView::followScheduledCall(const QDateTime &scheduledDate)
+{
+    m_activationDate = m_runLoop->now();
+    m_scheduledCallDate = scheduledDate;
+    m_isCallScheduled = true;
+    Q_EMIT scheduleChanged();
+    if (m_showingCountdownSheet) {
+        m_countdown->show(scheduledDate, *m_activationDate);
+    }
+    setShowingCountdownSheet(true);
 }
 
 void ContentView::updateCountdown()

@@ -94,10 +94,6 @@ public:
                 RecordingCheck *recordingCheck = nullptr, QObject *parent = nullptr);
     ~ContentView() override;
 
-    // Makes Calvento.Main (and Calvento.Common and Calvento.Settings, which it uses) known to
-    // QML; the modules are linked statically, so nothing else would pull them in.
-    static void registerQmlModule();
-
     [[nodiscard]] static const QList<Delay> &delays();
     [[nodiscard]] static int customSlot() { return static_cast<int>(delays().size()) - 1; }
 
@@ -165,6 +161,9 @@ public:
     [[nodiscard]] int effectiveDelay() const;
     Q_INVOKABLE void activateCall();
     void scheduleSelectedCall();
+    // A call the engine scheduled without this screen (the call window's "Remind Me"), due at
+    // `scheduledDate`: counted down like one activated here, and cancelled the same way.
+    void followScheduledCall(const QDateTime &scheduledDate);
     void updateCountdown();
     Q_INVOKABLE void cancelCall();
     Q_INVOKABLE void selectDelay(int index);

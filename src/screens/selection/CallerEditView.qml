@@ -10,9 +10,7 @@ Item {
 
     required property CallerEditViewState edit
     property bool isStealthMode: false
-    // Read again when the scheme changes between light and dark.
-    readonly property var look: Theme.dark ? Theme.relationshipStyle(edit.relationship, isStealthMode)
-                                           : Theme.relationshipStyle(edit.relationship, isStealthMode)
+    readonly property var look: Theme.relationshipStyle(edit.relationship, isStealthMode, Theme.dark)
     readonly property color accent: isStealthMode ? Theme.gray : Theme.indigo
 
     Rectangle {

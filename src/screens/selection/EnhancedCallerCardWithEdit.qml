@@ -16,9 +16,7 @@ ButtonBase {
     property string location
     property bool isSelected: false
     property bool isStealthMode: false
-    // Read again when the scheme changes between light and dark.
-    readonly property var look: Theme.dark ? Theme.relationshipStyle(relationship, isStealthMode)
-                                           : Theme.relationshipStyle(relationship, isStealthMode)
+    readonly property var look: Theme.relationshipStyle(relationship, isStealthMode, Theme.dark)
 
     signal editRequested
 

@@ -10,14 +10,6 @@
 
 #include <QLocale>
 
-void qml_register_types_Calvento_Selection();
-
-void CallerSelectionSheet::registerQmlModule()
-{
-    ContentView::registerQmlModule();
-    qml_register_types_Calvento_Selection();
-}
-
 CallerSelectionSheet::CallerSelectionSheet(QObject *parent)
     : QObject(parent)
     , m_callerEdit(new CallerEditView(this))

@@ -40,10 +40,6 @@ public:
     explicit CallerSelectionSheet(QObject *parent = nullptr);
     explicit CallerSelectionSheet(ContentView &presenter, QObject *parent = nullptr);
 
-    // Makes Calvento.Selection (and the modules it uses) known to QML; the module is linked
-    // statically, so nothing else would pull it in.
-    static void registerQmlModule();
-
     [[nodiscard]] ContentView *presenter() const { return m_presenter; }
     void setPresenter(ContentView *presenter);
     [[nodiscard]] CallerEditView *callerEdit() const { return m_callerEdit; }

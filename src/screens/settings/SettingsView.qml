@@ -99,7 +99,7 @@ SheetStack {
                                 Repeater {
                                     model: [qsTr("Neutral and professional interface"),
                                         qsTr("Gray colors for maximum discretion"),
-                                        qsTr("Neutral contact names")]
+                                        qsTr("Calls that never name the app")]
 
                                     Row {
                                         required property string modelData

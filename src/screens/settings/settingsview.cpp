@@ -10,8 +10,6 @@
 #include "screens/common/theme.h"
 #include "screens/guides/guides.h"
 
-void qml_register_types_Calvento_Settings();
-
 SettingsView::SettingsView(PreferencesStore &store, Application &application, Haptics &haptics,
                            RunLoop &runLoop, QObject *parent)
     : QObject(parent)
@@ -27,14 +25,6 @@ SettingsView::SettingsView(PreferencesStore &store, Application &application, Ha
             Q_EMIT currentIconNameChanged();
         }
     });
-}
-
-void SettingsView::registerQmlModule()
-{
-    Theme::registerQmlModule();
-    // The help rows push the guides' screens.
-    Guides::registerQmlModule();
-    qml_register_types_Calvento_Settings();
 }
 
 bool SettingsView::isStealthModeEnabled() const

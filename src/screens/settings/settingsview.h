@@ -37,10 +37,6 @@ public:
     SettingsView(PreferencesStore &store, Application &application, Haptics &haptics,
                  RunLoop &runLoop, QObject *parent = nullptr);
 
-    // Makes Calvento.Settings known to QML; the module is linked statically, so nothing else
-    // would pull it in.
-    static void registerQmlModule();
-
     [[nodiscard]] bool isStealthModeEnabled() const;
     void setStealthModeEnabled(bool enabled);
     [[nodiscard]] QString currentIconName() const;

@@ -184,11 +184,7 @@ class TestSelectionScreen : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        CallerSelectionSheet::registerQmlModule();
-    }
+    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
 
     void cleanup() { Theme::instance().setDark(false); }
 

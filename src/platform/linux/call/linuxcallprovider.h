@@ -1,6 +1,6 @@
 #pragma once
 
-#include "callscreen.h"
+#include "callview.h"
 #include "recentcalls.h"
 
 #include "platform/callcontroller.h"
@@ -15,15 +15,13 @@
 #include <optional>
 
 class CallAudioRoute;
-class QQmlEngine;
-class QQuickWindow;
 class RingTone;
 class RunLoop;
 class RunLoopTimer;
 
-// Presents incoming calls in a window of our own and reports what the user does with them to the
-// delegate, each action queued on the main queue like a system call service would. One call at a
-// time: a new report replaces the call on screen.
+// Presents incoming calls in the call window (a `CallView` the screens make) and reports what the
+// user does with them to the delegate, each action queued on the main queue like a system call
+// service would. One call at a time: a new report replaces the call on screen.
 class LinuxCallProvider final : public QObject, public CallProvider, public CallController
 {
     Q_OBJECT
@@ -38,12 +36,9 @@ public:
     // logical pixels: a screen narrower than this is a phone, where the call fills the screen
     static constexpr int phoneScreenWidth = 600;
 
-    static inline const QUrl windowSource =
-        QUrl(QStringLiteral("qrc:/Calvento/Call/CallWindow.qml"));
-
     // Everything passed in must outlive the provider.
     LinuxCallProvider(RunLoop &runLoop, CallAudioRoute &route, RingTone &ringTone,
-                      RecentCalls &recentCalls, QObject *parent = nullptr);
+                      RecentCalls &recentCalls, CallView &view, QObject *parent = nullptr);
     ~LinuxCallProvider() override;
 
     // CallProvider
@@ -58,12 +53,9 @@ public:
     void requestTransaction(const CallTransaction &transaction,
                             std::function<void(std::optional<QString> error)> done) override;
 
-    [[nodiscard]] CallScreen *screen() { return &m_screen; }
-    // While the discreet icon is chosen, the window shows it and "Phone" instead of the app.
-    void setDiscreet(bool discreet);
-    // Null until the first call was shown.
-    [[nodiscard]] QQuickWindow *window() const { return m_window; }
     [[nodiscard]] std::optional<QUuid> currentCallUUID() const;
+    // Whether a call, or the ended one for a moment, is on screen.
+    [[nodiscard]] bool isShowingCall() const { return m_view.isVisible(); }
 
 private:
     struct Call {
@@ -75,9 +67,10 @@ private:
         bool isAudioActive = false;
     };
 
+    void handle(CallView::Request request);
     std::optional<QString> ensureWindow();
-    void applyWindowIcon();
     void showWindow();
+    void setPhase(CallView::Phase phase);
     void answer();
     void endCall();
     void hold();
@@ -96,10 +89,11 @@ private:
     RingTone &m_ringTone;
     RecentCalls &m_recentCalls;
     CallProviderDelegate *m_delegate = nullptr;
+    CallView &m_view;
     CallProviderConfiguration m_configuration;
-    CallScreen m_screen;
-    std::unique_ptr<QQmlEngine> m_qml;
-    QQuickWindow *m_window = nullptr;
+    CallView::Phase m_phase = CallView::Phase::Idle;
+    bool m_isMuted = false;
+    bool m_isSpeakerOn = false;
     std::optional<Call> m_call;
     std::shared_ptr<RunLoopTimer> m_unansweredTimer;
     std::shared_ptr<RunLoopTimer> m_durationTimer;

@@ -1,13 +1,12 @@
 #include "consenttrackingauthorization.h"
 
-#include "trackingconsentprompt.h"
+#include "consentprompt.h"
 
 #include "platform/preferencesstore.h"
 #include "platform/runloop.h"
 
 ConsentTrackingAuthorization::ConsentTrackingAuthorization(PreferencesStore &preferences,
-                                                           TrackingConsentPrompt &prompt,
-                                                           RunLoop &runLoop)
+                                                           ConsentPrompt &prompt, RunLoop &runLoop)
     : m_preferences(preferences)
     , m_prompt(prompt)
     , m_runLoop(runLoop)

@@ -6,7 +6,7 @@
 
 class PreferencesStore;
 class RunLoop;
-class TrackingConsentPrompt;
+class ConsentPrompt;
 
 // Tracking permission on Linux: asked once through the in-app consent prompt; the answer is
 // kept in the preferences, so it is never asked again.
@@ -15,7 +15,7 @@ class ConsentTrackingAuthorization final : public TrackingAuthorization
 public:
     static inline const QString statusKey = QStringLiteral("trackingAuthorizationStatus");
 
-    ConsentTrackingAuthorization(PreferencesStore &preferences, TrackingConsentPrompt &prompt,
+    ConsentTrackingAuthorization(PreferencesStore &preferences, ConsentPrompt &prompt,
                                  RunLoop &runLoop);
 
     // Not determined until the user has answered; a stored value of any other kind reads as
@@ -25,6 +25,6 @@ public:
 
 private:
     PreferencesStore &m_preferences;
-    TrackingConsentPrompt &m_prompt;
+    ConsentPrompt &m_prompt;
     RunLoop &m_runLoop;
 };

@@ -13,7 +13,8 @@ Window {
     readonly property bool ringing: screen.phase === CallScreen.Ringing
     readonly property bool active: screen.phase === CallScreen.Active
     readonly property bool ended: screen.phase === CallScreen.Ended
-    readonly property bool dark: system.window.hslLightness < 0.5
+    // Light or dark as every other screen: the desktop's preference, else the palette.
+    readonly property bool dark: Theme.dark
 
     readonly property color backgroundColor: dark ? "#161618" : "#f6f5f4"
     readonly property color textColor: dark ? "#f6f5f4" : "#1c1c1e"
@@ -29,17 +30,16 @@ Window {
     minimumWidth: 300
     minimumHeight: Math.min(360, Screen.desktopAvailableHeight)
     color: backgroundColor
-    title: screen.callerName.length > 0 ? qsTr("Call — %1").arg(screen.callerName) : screen.appName
+    // Discreet, the caller alone: nothing in the task bar or the window switcher names the app.
+    title: screen.callerName.length === 0 ? screen.appName
+                                          : screen.isDiscreet ? screen.callerName
+                                                              : qsTr("Call — %1").arg(screen.callerName)
 
     // Closing the window declines or hangs up. The close is never refused: a refusal would
     // also stop the application from quitting.
     onClosing: {
         if (root.ringing || root.active)
             root.screen.dismiss();
-    }
-
-    SystemPalette {
-        id: system
     }
 
     // Sizes for the height there is: a laptop's short window or a scaled screen still shows
@@ -56,7 +56,12 @@ Window {
         Shortcut {
             sequence: "Escape"
             enabled: root.ringing
-            onActivated: root.screen.decline()
+            onActivated: {
+                if (replies.visible)
+                    root.closeReplies();
+                else
+                    root.screen.decline();
+            }
         }
 
         ColumnLayout {
@@ -109,7 +114,8 @@ Window {
                 color: root.secondaryColor
             }
 
-            // A long name takes two lines, then a smaller size; it is never cut.
+            // A long name takes a smaller size, then two lines, then is cut short; the whole name
+            // stays its accessible name, and nothing pushes the answer buttons off the window.
             TextLabel {
                 objectName: "callerName"
                 // The largest size, down to the body size, at which the name fits two lines.
@@ -126,13 +132,16 @@ Window {
                 font.bold: true
                 color: root.textColor
                 wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
 
                 TextMetrics {
                     id: nameMetrics
 
                     font.pixelSize: Math.round(Theme.fontLargeTitle * 1.06)
                     font.bold: true
-                    text: root.screen.callerName
+                    // Enough to size the font; a longer name is cut short anyway.
+                    text: root.screen.callerName.substring(0, 200)
                 }
             }
 
@@ -198,7 +207,7 @@ Window {
                 id: ringingControls
 
                 Layout.alignment: Qt.AlignHCenter
-                visible: !root.active && !(root.ended && root.screen.wasAnswered)
+                visible: !root.active && !(root.ended && root.screen.wasAnswered) && !replies.visible
                 spacing: Math.max(Theme.spacingL, Math.min(28, root.height * 0.035))
                 enabled: root.ringing
 
@@ -225,7 +234,7 @@ Window {
                         text: qsTr("Message")
                         symbol: "message.fill"
                         diameter: root.smallButton
-                        onClicked: root.screen.message()
+                        onClicked: root.openReplies()
                     }
                 }
 
@@ -258,6 +267,69 @@ Window {
                         glyphColor: "white"
                         onClicked: root.screen.answer()
                     }
+                }
+            }
+
+            // "Message": a ready reply to send with the decline, as a phone offers.
+            Column {
+                id: replies
+
+                objectName: "replies"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                visible: root.choosingReply && root.ringing
+                spacing: Theme.spacingS
+
+                TextLabel {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("Reply with a message")
+                    font.pixelSize: Theme.fontFootnote + 1
+                    color: root.secondaryColor
+                }
+
+                CapsuleButton {
+                    id: reply0
+
+                    objectName: "reply0"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(replies.width, 320)
+                    text: root.screen.replies[0] ?? ""
+                    tint: root.textColor
+                    fontSize: Theme.fontBody
+                    onClicked: root.screen.sendMessage(0)
+                }
+
+                CapsuleButton {
+                    id: reply1
+
+                    objectName: "reply1"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(replies.width, 320)
+                    text: root.screen.replies[1] ?? ""
+                    tint: root.textColor
+                    fontSize: Theme.fontBody
+                    onClicked: root.screen.sendMessage(1)
+                }
+
+                CapsuleButton {
+                    id: reply2
+
+                    objectName: "reply2"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(replies.width, 320)
+                    text: root.screen.replies[2] ?? ""
+                    tint: root.textColor
+                    fontSize: Theme.fontBody
+                    onClicked: root.screen.sendMessage(2)
+                }
+
+                CapsuleButton {
+                    objectName: "cancelReply"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Cancel")
+                    tint: root.secondaryColor
+                    onClicked: root.closeReplies()
                 }
             }
 
@@ -330,9 +402,21 @@ Window {
         }
     }
 
+    property bool choosingReply: false
+
+    function openReplies() {
+        root.choosingReply = true;
+        reply0.forceActiveFocus();
+    }
+    function closeReplies() {
+        root.choosingReply = false;
+        answerButton.forceActiveFocus();
+    }
+
     // The keyboard starts on the action that fits the phase: Answer while ringing, Mute once
     // answered (without a ring until the user moves it).
     onRingingChanged: {
+        root.choosingReply = false;
         if (root.ringing)
             answerButton.forceActiveFocus();
     }

@@ -1,16 +1,6 @@
 #include "trackingconsentprompt.h"
 
-#include "screens/common/theme.h"
-
 #include <utility>
-
-void qml_register_types_Calvento_Consent();
-
-void TrackingConsentPrompt::registerQmlModule()
-{
-    Theme::registerQmlModule();
-    qml_register_types_Calvento_Consent();
-}
 
 QString TrackingConsentPrompt::title() const
 {

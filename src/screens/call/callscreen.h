@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // What the incoming-call window shows, and the user's requests from it. The window only lays
@@ -29,6 +30,9 @@ class CallScreen : public QObject
     Q_PROPERTY(QString iconName READ iconName NOTIFY isDiscreetChanged)
     // Whether the call on screen was answered: an ended call keeps the controls it had.
     Q_PROPERTY(bool wasAnswered READ wasAnswered NOTIFY phaseChanged)
+    Q_PROPERTY(bool isDiscreet READ isDiscreet NOTIFY isDiscreetChanged)
+    // The ready replies "Message" offers.
+    Q_PROPERTY(QStringList replies READ replies CONSTANT)
 
 public:
     enum class Phase { Idle, Ringing, Active, Ended };
@@ -54,6 +58,7 @@ public:
     [[nodiscard]] bool isDiscreet() const { return m_isDiscreet; }
     void setDiscreet(bool discreet);
     [[nodiscard]] bool wasAnswered() const { return m_wasAnswered; }
+    [[nodiscard]] QStringList replies() const;
 
     // `relationship` chooses the avatar's colours from the relationship style table.
     void showCaller(const QString &name, const QString &phoneNumber, const QString &relationship);
@@ -70,8 +75,10 @@ public:
     Q_INVOKABLE void answer() { Q_EMIT answerRequested(); }
     Q_INVOKABLE void decline() { Q_EMIT declineRequested(); }
     Q_INVOKABLE void hangUp() { Q_EMIT hangUpRequested(); }
-    Q_INVOKABLE void remindMe() { Q_EMIT heldRequested(); }
-    Q_INVOKABLE void message() { Q_EMIT heldRequested(); }
+    // Declines; the same call comes again later.
+    Q_INVOKABLE void remindMe() { Q_EMIT remindRequested(); }
+    // Declines with the reply of `replies` at `index`; nothing for an index out of range.
+    Q_INVOKABLE void sendMessage(int index);
     Q_INVOKABLE void toggleMute() { Q_EMIT muteToggleRequested(); }
     Q_INVOKABLE void toggleSpeaker() { Q_EMIT speakerToggleRequested(); }
     // The window's close button: declines a ringing call, hangs up an answered one.
@@ -88,7 +95,8 @@ Q_SIGNALS:
     void answerRequested();
     void declineRequested();
     void hangUpRequested();
-    void heldRequested();
+    void remindRequested();
+    void messageRequested(const QString &reply);
     void muteToggleRequested();
     void speakerToggleRequested();
 

@@ -1,4 +1,4 @@
-#include "platform/linux/consent/trackingconsentprompt.h"
+#include "screens/consent/trackingconsentprompt.h"
 
 #include <QAccessible>
 #include <QQmlComponent>
@@ -45,7 +45,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        TrackingConsentPrompt::registerQmlModule();
         // The shared controls' QML files live in the resources.
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         m_window.resize(640, 480);

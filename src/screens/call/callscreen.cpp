@@ -99,6 +99,19 @@ void CallScreen::setSpeakerOn(bool on)
     }
 }
 
+QStringList CallScreen::replies() const
+{
+    return {tr("Can't talk now. I'll call you back."), tr("I'm in a meeting."), tr("On my way.")};
+}
+
+void CallScreen::sendMessage(int index)
+{
+    const QStringList ready = replies();
+    if (index >= 0 && index < ready.size()) {
+        Q_EMIT messageRequested(ready.at(index));
+    }
+}
+
 void CallScreen::dismiss()
 {
     if (m_phase == Phase::Ringing) {

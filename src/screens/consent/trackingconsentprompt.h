@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/linux/consent/consentprompt.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -9,7 +11,7 @@
 
 // The question whether usage may be counted, as the window asks it: while `open` is true the
 // window shows a dialog with `title`, `message` and the two answers, and calls `allow` or `deny`.
-class TrackingConsentPrompt : public QObject
+class TrackingConsentPrompt : public QObject, public ConsentPrompt
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,10 +25,6 @@ class TrackingConsentPrompt : public QObject
 public:
     using QObject::QObject;
 
-    // Makes Calvento.Consent (this type and TrackingConsentDialog) known to QML; the module is
-    // linked statically, so nothing else would pull it in.
-    static void registerQmlModule();
-
     [[nodiscard]] bool isOpen() const { return !m_waiting.isEmpty(); }
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString message() const;
@@ -34,7 +32,7 @@ public:
     [[nodiscard]] QString denyText() const;
 
     // Opens the question; a question asked while one is open gets the same answer.
-    void ask(std::function<void(bool allowed)> answer);
+    void ask(std::function<void(bool allowed)> answer) override;
 
     Q_INVOKABLE void allow() { answer(true); }
     // Also what closing the dialog without choosing means: no consent was given.
