@@ -1,5 +1,7 @@
 // Vibration through feedbackd, checked against a fake feedbackd that owns the real service name
 // on the private session bus: the calls travel the bus as they would to the real daemon.
+#include "fakefeedbackd.h"
+
 #include "platform/linux/call/feedbackdhaptics.h"
 #include "platform/log.h"
 
@@ -11,25 +13,6 @@
 namespace {
 
 const QString appId = QStringLiteral("com.calvento.Calvento");
-
-class FakeFeedbackd : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.sigxcpu.Feedback")
-
-public:
-    QStringList calls;
-
-public Q_SLOTS:
-    uint TriggerFeedback(const QString &app, const QString &event, const QVariantMap &hints,
-                         int timeout)
-    {
-        calls << QStringLiteral("%1 %2 %3 %4")
-                     .arg(app, event, hints.value(QStringLiteral("profile")).toString())
-                     .arg(timeout);
-        return uint(calls.size());
-    }
-};
 
 } // namespace
 
@@ -51,8 +34,7 @@ private Q_SLOTS:
         QDBusConnection daemonBus =
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("feedbackd"));
         FakeFeedbackd daemon;
-        QVERIFY(daemonBus.registerObject(FeedbackdHaptics::path, &daemon,
-                                         QDBusConnection::ExportAllSlots));
+        QVERIFY(daemonBus.registerObject(FeedbackdHaptics::path, &daemon));
         QVERIFY(daemonBus.registerService(FeedbackdHaptics::service));
 
         LogCapture log;

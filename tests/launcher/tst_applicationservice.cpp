@@ -245,6 +245,27 @@ private Q_SLOTS:
         QVERIFY(f.handler.requests.isEmpty());
     }
 
+    // Requests that arrive before the app has its handler are answered, not dropped.
+    void requestsBeforeTheHandlerAreTurnedAway()
+    {
+        ServiceFixture f;
+        QVERIFY(f.published);
+        f.service->setHandler(nullptr);
+        const SessionBusClient command;
+        const std::optional<QString> starting = QStringLiteral("Calvento is still starting");
+        QCOMPARE(f.client.activate(), starting);
+        QCOMPARE(f.client.open(QStringLiteral("calvento://Emergency")), starting);
+        QCOMPARE(f.client.activateAction(ApplicationService::triggerAction), starting);
+        QCOMPARE(
+            sendServed([&] { return command.activateAction(ApplicationService::cancelAction); }),
+            starting);
+        QVERIFY(f.handler.requests.isEmpty());
+
+        f.service->setHandler(&f.handler);
+        QCOMPARE(f.client.activate(), std::nullopt);
+        QCOMPARE(f.handler.requests, QStringList{QStringLiteral("activate")});
+    }
+
     void aSecondInstanceCannotTakeTheName()
     {
         ServiceFixture first;

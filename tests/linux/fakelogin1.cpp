@@ -1,5 +1,7 @@
 #include "fakelogin1.h"
 
+#include "manageradaptor.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -12,8 +14,8 @@ const QString path = QStringLiteral("/org/freedesktop/login1");
 FakeLogin1::FakeLogin1(const QDBusConnection &bus)
     : m_bus(bus)
 {
-    m_registered = m_bus.registerObject(path, this, QDBusConnection::ExportAllSlots) &&
-                   m_bus.registerService(service);
+    new ManagerAdaptor(this);
+    m_registered = m_bus.registerObject(path, this) && m_bus.registerService(service);
 }
 
 FakeLogin1::~FakeLogin1()

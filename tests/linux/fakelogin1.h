@@ -7,22 +7,11 @@
 
 // logind's Manager as far as sleep inhibitors go, on a test bus: Inhibit hands out the write end
 // of a pipe and keeps the read end, so the test can see when every copy has been closed, which
-// is how the real logind notices that an inhibitor was released.
+// is how the real logind notices that an inhibitor was released. The bus reaches it through the
+// adaptor generated from dbus/org.freedesktop.login1.Manager.xml.
 class FakeLogin1 : public QObject
 {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
-    Q_CLASSINFO("D-Bus Introspection",
-                ""
-                "  <interface name=\"org.freedesktop.login1.Manager\">\n"
-                "    <method name=\"Inhibit\">\n"
-                "      <arg type=\"s\" name=\"what\" direction=\"in\"/>\n"
-                "      <arg type=\"s\" name=\"who\" direction=\"in\"/>\n"
-                "      <arg type=\"s\" name=\"why\" direction=\"in\"/>\n"
-                "      <arg type=\"s\" name=\"mode\" direction=\"in\"/>\n"
-                "      <arg type=\"h\" name=\"pipe_fd\" direction=\"out\"/>\n"
-                "    </method>\n"
-                "  </interface>\n")
 
 public:
     explicit FakeLogin1(const QDBusConnection &bus);
@@ -36,7 +25,7 @@ public:
     // "what|who|why|mode" per call.
     QStringList requests;
 
-public Q_SLOTS:
+    // The interface's method, as the adaptor calls it.
     QDBusUnixFileDescriptor Inhibit(const QString &what, const QString &who, const QString &why,
                                     const QString &mode);
 

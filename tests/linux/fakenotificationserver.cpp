@@ -1,5 +1,7 @@
 #include "fakenotificationserver.h"
 
+#include "notificationsadaptor.h"
+
 namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
@@ -8,10 +10,8 @@ const QString path = QStringLiteral("/org/freedesktop/Notifications");
 FakeNotificationServer::FakeNotificationServer(const QDBusConnection &bus)
     : m_bus(bus)
 {
-    m_registered =
-        m_bus.registerObject(path, this,
-                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
-        m_bus.registerService(service);
+    new NotificationsAdaptor(this);
+    m_registered = m_bus.registerObject(path, this) && m_bus.registerService(service);
 }
 
 FakeNotificationServer::~FakeNotificationServer()
@@ -50,13 +50,4 @@ void FakeNotificationServer::CloseNotification(uint id)
 {
     closeRequests.append(id);
     Q_EMIT NotificationClosed(id, ClosedByCall);
-}
-
-QString FakeNotificationServer::GetServerInformation(QString &vendor, QString &version,
-                                                     QString &protocolVersion)
-{
-    vendor = QStringLiteral("Calvento tests");
-    version = QStringLiteral("1.0");
-    protocolVersion = QStringLiteral("1.2");
-    return QStringLiteral("fake-notification-server");
 }

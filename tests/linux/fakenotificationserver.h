@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QObject>
 #include <QStringList>
@@ -8,50 +9,11 @@
 
 // A notification server on the test's private session bus, speaking org.freedesktop.Notifications
 // as GNOME's and KDE's do: it records what it is sent, with the D-Bus signature, and lets the
-// test act as the user.
-class FakeNotificationServer : public QObject
+// test act as the user. The bus reaches it through the adaptor generated from
+// dbus/org.freedesktop.Notifications.xml.
+class FakeNotificationServer : public QObject, protected QDBusContext
 {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-    Q_CLASSINFO("D-Bus Introspection",
-                ""
-                "  <interface name=\"org.freedesktop.Notifications\">\n"
-                "    <method name=\"GetCapabilities\">\n"
-                "      <arg type=\"as\" name=\"capabilities\" direction=\"out\"/>\n"
-                "    </method>\n"
-                "    <method name=\"Notify\">\n"
-                "      <arg type=\"s\" name=\"app_name\" direction=\"in\"/>\n"
-                "      <arg type=\"u\" name=\"replaces_id\" direction=\"in\"/>\n"
-                "      <arg type=\"s\" name=\"app_icon\" direction=\"in\"/>\n"
-                "      <arg type=\"s\" name=\"summary\" direction=\"in\"/>\n"
-                "      <arg type=\"s\" name=\"body\" direction=\"in\"/>\n"
-                "      <arg type=\"as\" name=\"actions\" direction=\"in\"/>\n"
-                "      <arg type=\"a{sv}\" name=\"hints\" direction=\"in\"/>\n"
-                "      <arg type=\"i\" name=\"expire_timeout\" direction=\"in\"/>\n"
-                "      <arg type=\"u\" name=\"id\" direction=\"out\"/>\n"
-                "    </method>\n"
-                "    <method name=\"CloseNotification\">\n"
-                "      <arg type=\"u\" name=\"id\" direction=\"in\"/>\n"
-                "    </method>\n"
-                "    <method name=\"GetServerInformation\">\n"
-                "      <arg type=\"s\" name=\"name\" direction=\"out\"/>\n"
-                "      <arg type=\"s\" name=\"vendor\" direction=\"out\"/>\n"
-                "      <arg type=\"s\" name=\"version\" direction=\"out\"/>\n"
-                "      <arg type=\"s\" name=\"protocol_version\" direction=\"out\"/>\n"
-                "    </method>\n"
-                "    <signal name=\"NotificationClosed\">\n"
-                "      <arg type=\"u\" name=\"id\"/>\n"
-                "      <arg type=\"u\" name=\"reason\"/>\n"
-                "    </signal>\n"
-                "    <signal name=\"ActionInvoked\">\n"
-                "      <arg type=\"u\" name=\"id\"/>\n"
-                "      <arg type=\"s\" name=\"action_key\"/>\n"
-                "    </signal>\n"
-                "    <signal name=\"ActivationToken\">\n"
-                "      <arg type=\"u\" name=\"id\"/>\n"
-                "      <arg type=\"s\" name=\"activation_token\"/>\n"
-                "    </signal>\n"
-                "  </interface>\n")
 
 public:
     struct Notification {
@@ -87,13 +49,21 @@ public:
     QList<Notification> notifications;
     QList<uint> closeRequests;
 
-public Q_SLOTS:
+    // The interface's methods, as the adaptor calls them.
     QStringList GetCapabilities();
     uint Notify(const QString &appName, uint replacesId, const QString &appIcon,
                 const QString &summary, const QString &body, const QStringList &actions,
-                const QVariantMap &hints, int expireTimeout, const QDBusMessage &message);
+                const QVariantMap &hints, int expireTimeout)
+    {
+        return Notify(appName, replacesId, appIcon, summary, body, actions, hints, expireTimeout,
+                      message());
+    }
     void CloseNotification(uint id);
-    QString GetServerInformation(QString &vendor, QString &version, QString &protocolVersion);
+
+    // Notify as `message` carried it; a test plays another application with an empty one.
+    uint Notify(const QString &appName, uint replacesId, const QString &appIcon,
+                const QString &summary, const QString &body, const QStringList &actions,
+                const QVariantMap &hints, int expireTimeout, const QDBusMessage &message);
 
 Q_SIGNALS:
     void NotificationClosed(uint id, uint reason);

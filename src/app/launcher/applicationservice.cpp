@@ -1,5 +1,6 @@
 #include "applicationservice.h"
 
+#include "applicationadaptor.h"
 #include "applicationrequesthandler.h"
 
 #include "intents/triggerfakecallintent.h"
@@ -50,9 +51,10 @@ std::optional<QString> asText(const QVariant &value)
 } // namespace
 
 ApplicationService::ApplicationService(QObject *host, ApplicationRequestHandler *handler)
-    : QDBusAbstractAdaptor(host)
+    : QObject(host)
     , m_handler(handler)
 {
+    new ApplicationAdaptor(this);
 }
 
 bool ApplicationService::publish(const QDBusConnection &connection, QString *error)
@@ -63,7 +65,7 @@ bool ApplicationService::publish(const QDBusConnection &connection, QString *err
     }
     QDBusConnection bus = connection;
     m_connectionName = bus.name();
-    if (!bus.registerObject(objectPath, parent())) {
+    if (!bus.registerObject(objectPath, this)) {
         *error = QStringLiteral("cannot export %1").arg(objectPath);
         return false;
     }

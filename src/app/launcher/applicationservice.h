@@ -2,9 +2,10 @@
 
 #include "applicationbus.h"
 
-#include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
+#include <QObject>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -12,11 +13,11 @@
 class ApplicationRequestHandler;
 
 // org.freedesktop.Application on the session bus, so that the desktop, links and the command
-// line reach the one running app. Requests are checked here, before any reaches the app.
-class ApplicationService : public QDBusAbstractAdaptor
+// line reach the one running app. Requests are checked here, before any reaches the app. The bus
+// reaches this object through the adaptor generated from dbus/org.freedesktop.Application.xml.
+class ApplicationService : public QObject, protected QDBusContext
 {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
     static inline const QString serviceName = QString::fromLatin1(ApplicationBus::serviceName);
@@ -28,16 +29,28 @@ public:
         QString::fromLatin1(ApplicationBus::emergencyAction);
     static inline const QString cancelAction = QString::fromLatin1(ApplicationBus::cancelAction);
 
-    // Attaches the interface to `host`, which is then exported by `publish`. Requests reach
-    // `handler`; one may be set later, before the event loop delivers the first request.
+    // Owned by `host`, and exported by `publish`. Requests reach `handler`; one may be set
+    // later, before the event loop delivers the first request.
     explicit ApplicationService(QObject *host, ApplicationRequestHandler *handler = nullptr);
     void setHandler(ApplicationRequestHandler *handler) { m_handler = handler; }
 
-    // Exports the host object and takes the app's name; false when another instance holds it
+    // Exports this object and takes the app's name; false when another instance holds it
     // (or there is no session bus), with the reason in `error`.
     bool publish(const QDBusConnection &connection, QString *error);
 
-public Q_SLOTS:
+    // The interface's methods as the adaptor calls them, answering the call being delivered.
+    void Activate(const QVariantMap &platformData) { Activate(platformData, message()); }
+    void Open(const QStringList &uris, const QVariantMap &platformData)
+    {
+        Open(uris, platformData, message());
+    }
+    void ActivateAction(const QString &actionName, const QVariantList &parameter,
+                        const QVariantMap &platformData)
+    {
+        ActivateAction(actionName, parameter, platformData, message());
+    }
+
+    // The same, with the call that a refusal answers.
     void Activate(const QVariantMap &platformData, const QDBusMessage &message);
     void Open(const QStringList &uris, const QVariantMap &platformData,
               const QDBusMessage &message);

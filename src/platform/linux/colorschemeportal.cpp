@@ -1,15 +1,12 @@
 #include "colorschemeportal.h"
 
+#include "settingsportalproxy.h"
+
 #include <QDBusArgument>
-#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
 namespace {
-
-const QString readOneMethod = QStringLiteral("ReadOne");
-// Portals before version 2 of the interface only have Read, whose answer is wrapped twice.
-const QString readMethod = QStringLiteral("Read");
 
 // The value inside however many variants the portal wrapped it in.
 QVariant unwrapped(QVariant value)
@@ -39,9 +36,10 @@ void ColorSchemePortal::start()
     if (!m_bus.isConnected()) {
         return;
     }
-    m_bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
-                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
-    read(readOneMethod);
+    m_portal = new OrgFreedesktopPortalSettingsInterface(service, path, m_bus, this);
+    connect(m_portal, &OrgFreedesktopPortalSettingsInterface::SettingChanged, this,
+            &ColorSchemePortal::onSettingChanged);
+    read(Method::ReadOne);
 }
 
 std::optional<bool> ColorSchemePortal::prefersDarkFor(uint colorScheme)
@@ -56,17 +54,19 @@ std::optional<bool> ColorSchemePortal::prefersDarkFor(uint colorScheme)
     }
 }
 
-void ColorSchemePortal::read(const QString &method)
+void ColorSchemePortal::read(Method method)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message << appearanceNamespace << colorSchemeKey;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    // Read's answer is the value wrapped in one variant more.
+    const QDBusPendingCall answer = method == Method::ReadOne
+                                        ? m_portal->ReadOne(appearanceNamespace, colorSchemeKey)
+                                        : m_portal->Read(appearanceNamespace, colorSchemeKey);
+    auto *watcher = new QDBusPendingCallWatcher(answer, this);
     connect(
         watcher, &QDBusPendingCallWatcher::finished, this,
         [this, method](QDBusPendingCallWatcher *finished) { onReadFinished(finished, method); });
 }
 
-void ColorSchemePortal::onReadFinished(QDBusPendingCallWatcher *watcher, const QString &method)
+void ColorSchemePortal::onReadFinished(QDBusPendingCallWatcher *watcher, Method method)
 {
     watcher->deleteLater();
     // A change announced while the question was out is newer than its answer.
@@ -75,8 +75,8 @@ void ColorSchemePortal::onReadFinished(QDBusPendingCallWatcher *watcher, const Q
     }
     const QDBusPendingReply<QDBusVariant> reply = *watcher;
     if (reply.isError()) {
-        if (method == readOneMethod && reply.error().type() == QDBusError::UnknownMethod) {
-            read(readMethod);
+        if (method == Method::ReadOne && reply.error().type() == QDBusError::UnknownMethod) {
+            read(Method::Read);
         }
         // No portal, or no such setting: the palette decides.
         return;

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class OrgFreedesktopPortalSettingsInterface;
 class QDBusPendingCallWatcher;
 
 // The desktop's light or dark preference, from the settings portal
@@ -19,7 +20,6 @@ class ColorSchemePortal : public QObject
 public:
     static inline const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
     static inline const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
-    static inline const QString interface = QStringLiteral("org.freedesktop.portal.Settings");
     static inline const QString appearanceNamespace = QStringLiteral("org.freedesktop.appearance");
     static inline const QString colorSchemeKey = QStringLiteral("color-scheme");
 
@@ -39,16 +39,18 @@ Q_SIGNALS:
     // After the first answer, and whenever the preference changes.
     void prefersDarkChanged();
 
-private Q_SLOTS:
+private:
+    // ReadOne, else Read, which portals before version 2 of the interface only have.
+    enum class Method { ReadOne, Read };
+
+    void read(Method method);
+    void onReadFinished(QDBusPendingCallWatcher *watcher, Method method);
     void onSettingChanged(const QString &settingNamespace, const QString &key,
                           const QDBusVariant &value);
-
-private:
-    void read(const QString &method);
-    void onReadFinished(QDBusPendingCallWatcher *watcher, const QString &method);
     void apply(const QVariant &value);
 
     QDBusConnection m_bus;
+    OrgFreedesktopPortalSettingsInterface *m_portal = nullptr;
     std::optional<bool> m_prefersDark;
     bool m_changedSinceRead = false;
 };

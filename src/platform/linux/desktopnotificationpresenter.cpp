@@ -3,6 +3,8 @@
 #include "platform/log.h"
 #include "platform/usernotificationcenter.h"
 
+#include "notificationsproxy.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
@@ -24,18 +26,19 @@ DesktopNotificationPresenter::DesktopNotificationPresenter(const QDBusConnection
                                                            QObject *parent)
     : NotificationPresenter(parent)
     , m_bus(bus)
+    , m_server(new OrgFreedesktopNotificationsInterface(serviceName, objectPath, m_bus, this))
 {
     if (!m_bus.isConnected()) {
         return;
     }
-    // Subscribing by the well-known name makes the bus library accept these signals only from
-    // the name's current owner, so another client cannot fake a user's answer.
-    m_bus.connect(serviceName, objectPath, interfaceName, QStringLiteral("ActionInvoked"), this,
-                  SLOT(onActionInvoked(uint, QString)));
-    m_bus.connect(serviceName, objectPath, interfaceName, QStringLiteral("ActivationToken"), this,
-                  SLOT(onActivationToken(uint, QString)));
-    m_bus.connect(serviceName, objectPath, interfaceName, QStringLiteral("NotificationClosed"),
-                  this, SLOT(onNotificationClosed(uint, uint)));
+    // The proxy subscribes by the well-known name, which makes the bus library accept these
+    // signals only from the name's current owner, so another client cannot fake a user's answer.
+    connect(m_server, &OrgFreedesktopNotificationsInterface::ActionInvoked, this,
+            &DesktopNotificationPresenter::onActionInvoked);
+    connect(m_server, &OrgFreedesktopNotificationsInterface::ActivationToken, this,
+            &DesktopNotificationPresenter::onActivationToken);
+    connect(m_server, &OrgFreedesktopNotificationsInterface::NotificationClosed, this,
+            &DesktopNotificationPresenter::onNotificationClosed);
     auto *watcher =
         new QDBusServiceWatcher(serviceName, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
@@ -46,9 +49,8 @@ DesktopNotificationPresenter::~DesktopNotificationPresenter() = default;
 
 void DesktopNotificationPresenter::requestPermission(std::function<void(bool granted)> answer)
 {
-    auto message = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName,
-                                                  QStringLiteral("GetCapabilities"));
-    call(message, [this, answer = std::move(answer)](const QDBusMessage &reply) {
+    const QDBusPendingCall capabilities = m_server->GetCapabilities();
+    call(capabilities, [this, answer = std::move(answer)](const QDBusMessage &reply) {
         const bool granted = reply.type() == QDBusMessage::ReplyMessage;
         if (granted) {
             m_capabilities = reply.arguments().value(0).toStringList();
@@ -97,17 +99,16 @@ void DesktopNotificationPresenter::show(const DeliveredNotification &notificatio
     // The body carries names the user typed; where the server reads markup they must stay text.
     const QString body = escapesMarkup() ? content.body.toHtmlEscaped() : content.body;
 
-    auto message = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName,
-                                                  QStringLiteral("Notify"));
     const uint replaces = m_serverIds.value(request.identifier, 0u);
-    message << applicationName << replaces << m_appIcon << content.title << body << actionPairs
-            << hints << serverDefaultTimeout;
+    const QDBusPendingCall notify =
+        m_server->Notify(applicationName, replaces, m_appIcon, content.title, body, actionPairs,
+                         hints, serverDefaultTimeout);
 
     const QString identifier = request.identifier;
     const quint64 attempt = ++m_nextShow;
     m_awaitingId.insert(identifier, attempt);
     m_withdrawnEarly.remove(identifier);
-    call(message, [this, identifier, attempt, replaces, offered](const QDBusMessage &reply) {
+    call(notify, [this, identifier, attempt, replaces, offered](const QDBusMessage &reply) {
         const bool current = m_awaitingId.value(identifier) == attempt;
         if (current) {
             m_awaitingId.remove(identifier);
@@ -125,10 +126,7 @@ void DesktopNotificationPresenter::show(const DeliveredNotification &notificatio
             return;
         }
         if (stray || m_withdrawnEarly.remove(identifier)) {
-            auto close = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName,
-                                                        QStringLiteral("CloseNotification"));
-            close << serverId;
-            call(close, {});
+            call(m_server->CloseNotification(serverId), {});
             return;
         }
         const uint previous = m_serverIds.value(identifier, 0u);
@@ -153,10 +151,7 @@ void DesktopNotificationPresenter::withdraw(const QString &identifier)
     m_serverIds.erase(it);
     m_shown.remove(serverId);
     m_activationTokens.remove(serverId);
-    auto message = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName,
-                                                  QStringLiteral("CloseNotification"));
-    message << serverId;
-    call(message, {});
+    call(m_server->CloseNotification(serverId), {});
 }
 
 QStringList DesktopNotificationPresenter::shownIdentifiers() const
@@ -224,24 +219,16 @@ void DesktopNotificationPresenter::onServerOwnerChanged(const QString &name,
     }
 }
 
-void DesktopNotificationPresenter::call(const QDBusMessage &message,
+void DesktopNotificationPresenter::call(QDBusPendingCall pending,
                                         std::function<void(const QDBusMessage &reply)> done)
 {
     if (!m_bus.isConnected()) {
         reportServerMissing(QStringLiteral("no session bus"));
-        if (done) {
-            // Still answer later, never inside the call that asked.
-            QMetaObject::invokeMethod(
-                this,
-                [done, message] {
-                    done(message.createErrorReply(QDBusError::Disconnected,
-                                                  QStringLiteral("no session bus")));
-                },
-                Qt::QueuedConnection);
-        }
-        return;
+        // Still answered later, never inside the call that asked.
+        pending = QDBusPendingCall::fromError(
+            QDBusError(QDBusError::Disconnected, QStringLiteral("no session bus")));
     }
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    auto *watcher = new QDBusPendingCallWatcher(pending, this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [done = std::move(done)](QDBusPendingCallWatcher *finished) {
                 finished->deleteLater();

@@ -3,12 +3,14 @@
 #include "platform/notificationpresenter.h"
 
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 
 #include <optional>
 
+class OrgFreedesktopNotificationsInterface;
 class QDBusMessage;
 
 // Shows delivered notifications through the desktop's notification server
@@ -22,7 +24,6 @@ class DesktopNotificationPresenter final : public NotificationPresenter
 public:
     static inline const QString serviceName = QStringLiteral("org.freedesktop.Notifications");
     static inline const QString objectPath = QStringLiteral("/org/freedesktop/Notifications");
-    static inline const QString interfaceName = QStringLiteral("org.freedesktop.Notifications");
     static inline const QString applicationName = QStringLiteral("Calvento");
     static inline const QString desktopEntry = QStringLiteral("com.calvento.Calvento");
 
@@ -61,11 +62,12 @@ private:
         QHash<QString, bool> actions;
     };
 
-    void call(const QDBusMessage &message, std::function<void(const QDBusMessage &reply)> done);
+    void call(QDBusPendingCall pending, std::function<void(const QDBusMessage &reply)> done);
     void reportServerMissing(const QString &reason);
     [[nodiscard]] bool escapesMarkup() const;
 
     QDBusConnection m_bus;
+    OrgFreedesktopNotificationsInterface *m_server;
     QString m_appIcon = desktopEntry;
     // Known once a server has answered GetCapabilities.
     std::optional<QStringList> m_capabilities;

@@ -2,6 +2,9 @@
 
 #include "platform/log.h"
 
+#include "launcherentryadaptor.h"
+#include "login1proxy.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -26,10 +29,8 @@ namespace {
 
 const QString login1Service = QStringLiteral("org.freedesktop.login1");
 const QString login1Path = QStringLiteral("/org/freedesktop/login1");
-const QString login1Manager = QStringLiteral("org.freedesktop.login1.Manager");
 
 const QString launcherEntryPath = QStringLiteral("/com/calvento/Calvento/LauncherEntry");
-const QString launcherEntryInterface = QStringLiteral("com.canonical.Unity.LauncherEntry");
 const QString launcherAppUri = QStringLiteral("application://com.calvento.Calvento.desktop");
 
 const QString primaryIconResource = QStringLiteral(":/icons/AppIcon.svg");
@@ -150,8 +151,15 @@ LinuxApplication::LinuxApplication(const QDBusConnection &sessionBus,
     : Application(parent)
     , m_sessionBus(sessionBus)
     , m_inhibitorBus(inhibitorBus)
+    , m_login1(
+          new OrgFreedesktopLogin1ManagerInterface(login1Service, login1Path, m_inhibitorBus, this))
+    , m_launcherEntry(new LauncherEntryAdaptor(this))
     , m_launcher(launchDetached)
 {
+    // The badge's Update signal goes out from this object.
+    if (m_sessionBus.isConnected()) {
+        m_sessionBus.registerObject(launcherEntryPath, this);
+    }
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         m_state =
             gui->applicationState() == Qt::ApplicationActive ? State::Active : State::Background;
@@ -186,11 +194,10 @@ LinuxApplication::beginBackgroundTask(const QString &name, std::function<void()>
         return id;
     }
 
-    auto message = QDBusMessage::createMethodCall(login1Service, login1Path, login1Manager,
-                                                  QStringLiteral("Inhibit"));
-    message << QStringLiteral("sleep") << QStringLiteral("Calvento")
-            << QStringLiteral("A call is scheduled") << QStringLiteral("block");
-    auto *watcher = new QDBusPendingCallWatcher(m_inhibitorBus.asyncCall(message), this);
+    auto *watcher = new QDBusPendingCallWatcher(
+        m_login1->Inhibit(QStringLiteral("sleep"), QStringLiteral("Calvento"),
+                          QStringLiteral("A call is scheduled"), QStringLiteral("block")),
+        this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, id](QDBusPendingCallWatcher *finished) {
                 finished->deleteLater();
@@ -262,13 +269,10 @@ void LinuxApplication::setBadgeNumber(int number)
         }
         return;
     }
-    auto signal = QDBusMessage::createSignal(launcherEntryPath, launcherEntryInterface,
-                                             QStringLiteral("Update"));
     QVariantMap properties;
     properties.insert(QStringLiteral("count"), QVariant::fromValue(qint64(m_badge)));
     properties.insert(QStringLiteral("count-visible"), m_badge > 0);
-    signal << launcherAppUri << properties;
-    m_sessionBus.send(signal);
+    Q_EMIT m_launcherEntry->Update(launcherAppUri, properties);
 }
 
 void LinuxApplication::setAlternateIconName(const std::optional<QString> &name,

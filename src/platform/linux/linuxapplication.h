@@ -9,7 +9,8 @@
 #include <functional>
 #include <optional>
 
-class QDBusMessage;
+class LauncherEntryAdaptor;
+class OrgFreedesktopLogin1ManagerInterface;
 
 // The application on a Linux desktop or phone: a background task keeps the machine from
 // suspending through a logind sleep inhibitor, the badge is the launcher's
@@ -96,6 +97,8 @@ private:
 
     QDBusConnection m_sessionBus;
     QDBusConnection m_inhibitorBus;
+    OrgFreedesktopLogin1ManagerInterface *m_login1;
+    LauncherEntryAdaptor *m_launcherEntry;
     State m_state = State::Background;
     QHash<BackgroundTaskId, Task> m_tasks;
     BackgroundTaskId m_nextTask = 1;

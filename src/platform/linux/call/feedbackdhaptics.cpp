@@ -2,7 +2,8 @@
 
 #include "platform/log.h"
 
-#include <QDBusMessage>
+#include "feedbackproxy.h"
+
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QPointer>
@@ -13,6 +14,7 @@ FeedbackdHaptics::FeedbackdHaptics(const QString &appId, const QDBusConnection &
     : QObject(parent)
     , m_appId(appId)
     , m_bus(bus)
+    , m_feedbackd(new OrgSigxcpuFeedbackInterface(service, path, m_bus, this))
 {
 }
 
@@ -35,12 +37,10 @@ void FeedbackdHaptics::trigger(const QString &event, int timeout)
         }
         return;
     }
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("TriggerFeedback"));
     // The quiet profile keeps feedbackd to haptics: the ring tone is ours.
     const QVariantMap hints{{QStringLiteral("profile"), QStringLiteral("quiet")}};
-    call << m_appId << event << hints << timeout;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    const QDBusPendingCall call = m_feedbackd->TriggerFeedback(m_appId, event, hints, timeout);
+    auto *watcher = new QDBusPendingCallWatcher(call, this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [self = QPointer(this)](QDBusPendingCallWatcher *finished) {
                 finished->deleteLater();

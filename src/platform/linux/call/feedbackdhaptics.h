@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+class OrgSigxcpuFeedbackInterface;
+
 // Vibration through feedbackd (org.sigxcpu.Feedback on the session bus), the haptics service of
 // Linux phones. Without it nothing buzzes and one line says so, once.
 class FeedbackdHaptics final : public QObject, public Haptics
@@ -15,7 +17,6 @@ class FeedbackdHaptics final : public QObject, public Haptics
 public:
     static inline const QString service = QStringLiteral("org.sigxcpu.Feedback");
     static inline const QString path = QStringLiteral("/org/sigxcpu/Feedback");
-    static inline const QString interface = QStringLiteral("org.sigxcpu.Feedback");
     static inline const QString incomingCallEvent = QStringLiteral("phone-incoming-call");
     static inline const QString successEvent = QStringLiteral("message-sent-instant");
     // seconds: each engine tick is one short buzz, not the event's ten-second pattern
@@ -33,5 +34,6 @@ private:
 
     QString m_appId;
     QDBusConnection m_bus;
+    OrgSigxcpuFeedbackInterface *m_feedbackd;
     bool m_reportedMissing = false;
 };
