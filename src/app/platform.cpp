@@ -3,7 +3,6 @@
 #include "screens/settings/settingsview.h"
 
 #include <QDBusConnection>
-#include <QGuiApplication>
 
 namespace {
 const QString appId = QStringLiteral("com.calvento.Calvento");
@@ -20,15 +19,14 @@ Platform::Platform()
     , callProvider(runLoop, audioRoute, ringTone, recentCalls, callWindow)
     , colorScheme(QDBusConnection::sessionBus())
 {
-    // In stealth mode, or while the discreet icon is chosen, a ringing call names no app: its
-    // window's title is the caller alone (Qt would append the application's display name to
-    // it), and the window shows "Phone" and the discreet icon.
+    // In stealth mode, or while the discreet icon is chosen, neither a ringing call nor a
+    // notification names the app.
     const auto followDiscreet = [this] {
-        const bool discreet = application.alternateIconName().has_value() ||
-                              preferences.boolean(SettingsView::stealthModeKey, false);
-        callWindow.setDiscreet(discreet);
-        QGuiApplication::setApplicationDisplayName(discreet ? QString(QLatin1String(""))
-                                                            : QStringLiteral("Calvento"));
+        const bool icon = application.alternateIconName().has_value();
+        const bool stealth = preferences.boolean(SettingsView::stealthModeKey, false);
+        callWindow.setDiscreetIcon(icon);
+        callWindow.setStealthMode(stealth);
+        presenter.setDiscreet(icon || stealth);
     };
     followDiscreet();
     QObject::connect(&application, &LinuxApplication::iconNameChanged, &callWindow, followDiscreet);

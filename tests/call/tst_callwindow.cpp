@@ -11,6 +11,9 @@
 #include "platform/log.h"
 #include "screens/call/callscreen.h"
 #include "screens/call/callwindowview.h"
+#include "screens/common/theme.h"
+
+#include <functional>
 
 #include <QDir>
 #include <QFile>
@@ -262,38 +265,84 @@ private Q_SLOTS:
         QCOMPARE(names, expected);
     }
 
-    void discreetIconHidesTheAppName()
+    // Stealth mode or the discreet icon: nothing of the ringing window names the app, neither
+    // its title (Qt appends the application's display name to it) nor its badge nor what a
+    // screen reader hears. Neither: the app names itself as before.
+    void discreetCallsNameNoApp_data()
     {
+        QTest::addColumn<bool>("stealth");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QString>("badgeIcon");
+        QTest::addColumn<QString>("displayName");
+        const QString app = QStringLiteral("Calvento");
+        const QString phone = QStringLiteral("Phone");
+        const QString plainIcon = QStringLiteral("image://calvento/AppIcon");
+        const QString discreetIcon = QStringLiteral("image://calvento/AppIconAlt");
+        QTest::newRow("plain") << false << false << QStringLiteral("Call — Mom") << app << plainIcon
+                               << app;
+        QTest::newRow("stealth mode")
+            << true << false << QStringLiteral("Mom") << phone << discreetIcon << QString();
+        QTest::newRow("discreet icon")
+            << false << true << QStringLiteral("Mom") << phone << discreetIcon << QString();
+        QTest::newRow("both") << true << true << QStringLiteral("Mom") << phone << discreetIcon
+                              << QString();
+    }
+    void discreetCallsNameNoApp()
+    {
+        QFETCH(bool, stealth);
+        QFETCH(bool, icon);
+        QFETCH(QString, badge);
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Calvento"));
         Fixture f;
-        f.report(QString(), momNumber);
+        f.report();
         QQuickWindow *window = f.view.window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        const qint64 appIcon = window->icon().cacheKey();
+        f.view.setStealthMode(stealth);
+        f.view.setDiscreetIcon(icon);
+
+        QTEST(window->title(), "title");
+        QTEST(QGuiApplication::applicationDisplayName(), "displayName");
         QQuickItem *source = f.item("callSource");
         QVERIFY(source);
-        const auto shownTexts = [source] {
-            QStringList texts;
-            for (QQuickItem *child : source->childItems()) {
-                if (child->metaObject()->indexOfProperty("font") >= 0) {
-                    texts << child->property("text").toString();
-                }
+        QStringList texts;
+        for (QQuickItem *child : source->childItems()) {
+            if (child->metaObject()->indexOfProperty("font") >= 0) {
+                texts << child->property("text").toString();
             }
-            return texts;
-        };
-        const auto iconSource = [source] {
-            return source->childItems().value(0)->property("source").toUrl().toString();
-        };
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Calvento")});
-        QCOMPARE(iconSource(), QStringLiteral("image://calvento/AppIcon"));
-        const qint64 appIcon = window->icon().cacheKey();
+        }
+        QCOMPARE(texts, QStringList{badge});
+        QTEST(source->childItems().value(0)->property("source").toUrl().toString(), "badgeIcon");
+        QCOMPARE(window->icon().cacheKey() != appIcon, stealth || icon);
 
-        f.view.setDiscreet(true);
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Phone")});
-        QCOMPARE(iconSource(), QStringLiteral("image://calvento/AppIconAlt"));
-        QVERIFY(!window->title().contains(QStringLiteral("Calvento")));
-        QVERIFY(window->icon().cacheKey() != appIcon);
+        // Every accessible name and text in the window.
+        QStringList heard;
+        const std::function<void(QObject *)> collect = [&](QObject *object) {
+            for (QObject *child : object->children()) {
+                if (QByteArray(child->metaObject()->className()).contains("Accessible")) {
+                    heard << child->property("name").toString();
+                }
+                if (child->metaObject()->indexOfProperty("text") >= 0) {
+                    heard << child->property("text").toString();
+                }
+                collect(child);
+            }
+        };
+        collect(window);
+        QVERIFY(heard.contains(QStringLiteral("Call from ") + badge));
+        if (stealth || icon) {
+            for (const QString &text : std::as_const(heard)) {
+                QVERIFY2(!text.contains(QStringLiteral("Calvento")), qPrintable(text));
+            }
+        }
 
-        f.view.setDiscreet(false);
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Calvento")});
+        // Back to plain, the app's name comes back.
+        f.view.setStealthMode(false);
+        f.view.setDiscreetIcon(false);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Calvento"));
+        QCOMPARE(window->title(), QStringLiteral("Call — Mom"));
     }
 
     void answeredCallControlsReachTheDelegateInOrder()
@@ -604,6 +653,64 @@ private Q_SLOTS:
     }
 
     // Not a check: pictures of the window for a person to look at, when asked for.
+    // A name of any length takes at most two lines and is then cut short; Answer and Decline
+    // stay inside the window, at a desktop's size and a phone's. The whole name stays what a
+    // screen reader hears.
+    void longNamesNeverHideTheButtons_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QSize>("size");
+        for (const int length : {40, 600, 5000}) {
+            QTest::addRow("%d characters, desktop", length) << length << QSize(400, 720);
+            QTest::addRow("%d characters, phone", length) << length << QSize(360, 640);
+        }
+    }
+    void longNamesNeverHideTheButtons()
+    {
+        QFETCH(int, length);
+        QFETCH(QSize, size);
+        QString name;
+        while (name.size() < length) {
+            name += QStringLiteral("Grandmother Ada ");
+        }
+        name.truncate(length);
+        Fixture f;
+        f.report(name);
+        QQuickWindow *window = f.view.window();
+        window->resize(size);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(window->size(), size);
+        QTest::qWait(50);
+
+        QQuickItem *label = f.item("callerName");
+        QVERIFY(label);
+        QVERIFY(label->property("lineCount").toInt() <= 2);
+        QCOMPARE(label->property("text").toString(), name);
+        const QRectF inside(QPointF(0, 0), QSizeF(window->size()));
+        for (const char *button : {"answerButton", "declineButton"}) {
+            QQuickItem *item = f.item(button);
+            QVERIFY2(item && item->isVisible(), button);
+            const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(inside.contains(area), button);
+            QVERIFY2(!area.intersects(
+                         label->mapRectToScene(QRectF(0, 0, label->width(), label->height()))),
+                     button);
+        }
+    }
+
+    // The window follows the app's scheme, which follows the desktop's dark preference.
+    void followsTheDarkScheme()
+    {
+        Theme::instance().setDark(true);
+        Fixture f;
+        f.report();
+        QQuickWindow *window = f.view.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->color().lightness() < 60);
+        Theme::instance().setDark(false);
+        QVERIFY(window->color().lightness() > 200);
+    }
+
     void screenshots_data()
     {
         QTest::addColumn<bool>("dark");
@@ -618,13 +725,7 @@ private Q_SLOTS:
             QSKIP("set CALVENTO_SHOTS_DIR to save pictures of the call window");
         }
         QFETCH(bool, dark);
-        const QPalette previous = QGuiApplication::palette();
-        if (dark) {
-            QPalette palette;
-            palette.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
-            palette.setColor(QPalette::WindowText, Qt::white);
-            QGuiApplication::setPalette(palette);
-        }
+        Theme::instance().setDark(dark);
         QDir().mkpath(folder);
         QVERIFY(AppIcon::render(256).save(folder + QStringLiteral("/app-icon.png")));
         const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png");
@@ -637,7 +738,7 @@ private Q_SLOTS:
         f.runLoop.advance(83.0);
         QTest::qWait(400);
         QVERIFY(f.view.window()->grabWindow().save(folder + QStringLiteral("/in-call") + suffix));
-        QGuiApplication::setPalette(previous);
+        Theme::instance().setDark(false);
     }
 };
 

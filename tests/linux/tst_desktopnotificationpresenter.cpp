@@ -190,6 +190,32 @@ private Q_SLOTS:
         QCOMPARE(sound.toString(), QStringLiteral("message-new-instant"));
     }
 
+    // Discreet (stealth mode or the discreet icon), nothing the server shows names the app.
+    void discreetNotificationsNameNoApp_data()
+    {
+        QTest::addColumn<bool>("discreet");
+        QTest::addColumn<QString>("appName");
+        QTest::addColumn<QString>("appIcon");
+        QTest::addColumn<bool>("hasDesktopEntry");
+        QTest::newRow("plain") << false << QStringLiteral("Calvento")
+                               << QStringLiteral("com.calvento.Calvento") << true;
+        QTest::newRow("discreet") << true << QStringLiteral("Phone") << QStringLiteral("call-start")
+                                  << false;
+    }
+    void discreetNotificationsNameNoApp()
+    {
+        QFETCH(bool, discreet);
+        Desktop desktop;
+        desktop.presenter.setDiscreet(discreet);
+        QVERIFY(desktop.authorize());
+        desktop.deliver(wakeup(QStringLiteral("wakeup_B"), in(desktop, 1.0)));
+        QTRY_COMPARE(m_server->notifications.size(), 1);
+        const auto &shown = m_server->notifications.constFirst();
+        QTEST(shown.appName, "appName");
+        QTEST(shown.appIcon, "appIcon");
+        QTEST(shown.hints.contains(QStringLiteral("desktop-entry")), "hasDesktopEntry");
+    }
+
     void scheduledCallsWakeupReachesTheServer()
     {
         EngineOnDesktop desktop;

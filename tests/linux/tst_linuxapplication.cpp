@@ -385,6 +385,18 @@ private Q_SLOTS:
         QVERIFY(
             written.contains("\nIcon=" + LinuxApplication::alternateIconPath().toUtf8() + '\n'));
         QCOMPARE(readFile(LinuxApplication::alternateIconPath()).left(5), QByteArray("<?xml"));
+        // What the launcher shows of the entry names no app and gives nothing away.
+        for (const QByteArray &line : written.split('\n')) {
+            const QByteArray key = line.left(line.indexOf('='));
+            if (key == "Name" || key == "GenericName" || key == "Comment" || key == "Keywords") {
+                for (const char *giveAway : {"calvento", "fake", "prank", "escape", "excuse"}) {
+                    QVERIFY2(!line.toLower().contains(giveAway), line.constData());
+                }
+            }
+        }
+        QVERIFY(written.contains("\nName=Phone\n"));
+        QVERIFY(written.contains("\nComment=Calls\n"));
+        QVERIFY(written.contains("[Desktop Action trigger-fake-call]\nName=Call\n"));
 
         // The next start finds the choice again; restoring the primary icon removes what it wrote.
         LinuxApplication next(m_noBus, m_noBus);

@@ -342,15 +342,17 @@ int main(int argc, char *argv[])
             }
         }
     }
-    // The ringing call: the call window as Mom's call arrives, in the desktop's light and dark.
-    const QPalette lightPalette = QGuiApplication::palette();
-    for (const bool dark : {false, true}) {
-        QPalette palette = lightPalette;
-        if (dark) {
-            palette.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
-            palette.setColor(QPalette::WindowText, Qt::white);
-        }
-        QGuiApplication::setPalette(palette);
+    // The ringing call: the call window as Mom's call arrives, light and dark, and with a name of
+    // 5,000 characters, which must leave Answer and Decline in view.
+    const QString longName = QStringLiteral("Grandmother Ada Lovelace ").repeated(200);
+    const QList<std::pair<QString, std::pair<bool, QString>>> calls{
+        {QStringLiteral("light"), {false, QStringLiteral("Mom")}},
+        {QStringLiteral("dark"), {true, QStringLiteral("Mom")}},
+        {QStringLiteral("long-name"), {false, longName}},
+        {QStringLiteral("long-name-dark"), {true, longName}},
+    };
+    for (const auto &[suffix, look] : calls) {
+        Theme::instance().setDark(look.first);
         QTemporaryDir folder;
         ManualRunLoop runLoop;
         CallAudioRoute route;
@@ -361,13 +363,12 @@ int main(int argc, char *argv[])
         CallUpdate update;
         update.remoteHandle =
             CallHandle{CallHandle::Type::PhoneNumber, QStringLiteral("+33612345678")};
-        update.localizedCallerName = QStringLiteral("Mom");
+        update.localizedCallerName = look.second;
+        update.callerRelationship = QStringLiteral("Family");
         provider.reportNewIncomingCall(QUuid::createUuid(), update, [](std::optional<QString>) {});
         runLoop.runPending();
         settle();
-        const QString file =
-            out.filePath(QStringLiteral("call-ringing-%1.png")
-                             .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        const QString file = out.filePath(QStringLiteral("call-ringing-%1.png").arg(suffix));
         if (!view.window() || !view.window()->grabWindow().save(file)) {
             QTextStream(stderr) << "cannot write " << file << "\n";
             ++failures;
@@ -375,7 +376,7 @@ int main(int argc, char *argv[])
             QTextStream(stdout) << file << "\n";
         }
     }
-    QGuiApplication::setPalette(lightPalette);
+    Theme::instance().setDark(false);
 
     // The README's picture: the main screen, the countdown, a caller search and the stealth look
     // in dark mode, side by side at three quarters of their size.

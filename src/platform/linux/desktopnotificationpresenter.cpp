@@ -82,7 +82,9 @@ void DesktopNotificationPresenter::show(const DeliveredNotification &notificatio
     offered.insert(UserNotificationCenter::defaultActionIdentifier, true);
 
     QVariantMap hints;
-    hints.insert(QStringLiteral("desktop-entry"), desktopEntry);
+    if (!m_isDiscreet) {
+        hints.insert(QStringLiteral("desktop-entry"), desktopEntry);
+    }
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(normalUrgency));
     if (!content.categoryIdentifier.isEmpty()) {
         // Vendor categories take the "x-vendor.class" form.
@@ -101,7 +103,8 @@ void DesktopNotificationPresenter::show(const DeliveredNotification &notificatio
 
     const uint replaces = m_serverIds.value(request.identifier, 0u);
     const QDBusPendingCall notify =
-        m_server->Notify(applicationName, replaces, m_appIcon, content.title, body, actionPairs,
+        m_server->Notify(m_isDiscreet ? discreetName : applicationName, replaces,
+                         m_isDiscreet ? discreetIcon : m_appIcon, content.title, body, actionPairs,
                          hints, serverDefaultTimeout);
 
     const QString identifier = request.identifier;

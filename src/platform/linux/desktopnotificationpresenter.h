@@ -26,6 +26,9 @@ public:
     static inline const QString objectPath = QStringLiteral("/org/freedesktop/Notifications");
     static inline const QString applicationName = QStringLiteral("Calvento");
     static inline const QString desktopEntry = QStringLiteral("com.calvento.Calvento");
+    // What a discreet notification gives as its sender and icon: any phone's.
+    static inline const QString discreetName = QStringLiteral("Phone");
+    static inline const QString discreetIcon = QStringLiteral("call-start");
 
     explicit DesktopNotificationPresenter(const QDBusConnection &bus, QObject *parent = nullptr);
     ~DesktopNotificationPresenter() override;
@@ -39,6 +42,10 @@ public:
     // The themed icon name (or absolute path) sent as the notification's app icon.
     void setAppIcon(const QString &icon) { m_appIcon = icon; }
     [[nodiscard]] QString appIcon() const { return m_appIcon; }
+    // Discreet, a notification names no app: "Phone" as its sender, a phone icon, and no
+    // desktop entry for the server to take the app's name and icon from.
+    void setDiscreet(bool discreet) { m_isDiscreet = discreet; }
+    [[nodiscard]] bool isDiscreet() const { return m_isDiscreet; }
 
     // Requests the server has confirmed showing and not closed since, sorted.
     [[nodiscard]] QStringList shownIdentifiers() const;
@@ -69,6 +76,7 @@ private:
     QDBusConnection m_bus;
     OrgFreedesktopNotificationsInterface *m_server;
     QString m_appIcon = desktopEntry;
+    bool m_isDiscreet = false;
     // Known once a server has answered GetCapabilities.
     std::optional<QStringList> m_capabilities;
     QHash<uint, Shown> m_shown;

@@ -43,6 +43,27 @@ const QByteArray iconKey = QByteArrayLiteral("Icon");
 // delete it instead of leaving a stale copy of the installed entry behind.
 const QByteArray generatedKey = QByteArrayLiteral("X-Calvento-Generated");
 
+struct EntryText {
+    QByteArray group;
+    QByteArray key;
+    QString value;
+};
+
+// The launcher's words while the discreet icon is chosen: those of any phone app.
+const QList<EntryText> &discreetEntryTexts()
+{
+    static const QList<EntryText> texts = {
+        {mainGroup, "Name", QStringLiteral("Phone")},
+        {mainGroup, "GenericName", QStringLiteral("Phone")},
+        {mainGroup, "Comment", QStringLiteral("Calls")},
+        {mainGroup, "Keywords", QStringLiteral("phone;call;calls;")},
+        {"[Desktop Action immediate-emergency-call]", "Name", QStringLiteral("Urgent Call")},
+        {"[Desktop Action trigger-fake-call]", "Name", QStringLiteral("Call")},
+        {"[Desktop Action cancel-scheduled-call]", "Name", QStringLiteral("Cancel")},
+    };
+    return texts;
+}
+
 // A desktop entry value may not hold a line break or a bare backslash.
 QByteArray escapedValue(const QString &value)
 {
@@ -93,25 +114,29 @@ std::optional<QString> readKey(const QByteArray &entry, const QByteArray &key)
 }
 
 // Sets `key` in the [Desktop Entry] group; the other groups (the actions) keep their own keys.
-QByteArray setKey(const QByteArray &entry, const QByteArray &key, const QString &value)
+QByteArray setKey(const QByteArray &entry, const QByteArray &key, const QString &value,
+                  const QByteArray &group = mainGroup)
 {
     QList<QByteArray> lines = entry.split('\n');
     const QByteArray replacement = key + '=' + escapedValue(value);
-    bool inMain = false;
+    bool inGroup = false;
     qsizetype header = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray trimmed = lines.at(i).trimmed();
         if (trimmed.startsWith('[')) {
-            inMain = trimmed == mainGroup;
-            if (inMain && header < 0) {
+            inGroup = trimmed == group;
+            if (inGroup && header < 0) {
                 header = i;
             }
-        } else if (inMain && keyOf(trimmed) == key) {
+        } else if (inGroup && keyOf(trimmed) == key) {
             lines[i] = replacement;
             return lines.join('\n');
         }
     }
     if (header < 0) {
+        if (group != mainGroup) {
+            return entry; // no such action: nothing to rename
+        }
         lines.prepend(mainGroup);
         header = 0;
     }
@@ -339,6 +364,10 @@ std::optional<QString> LinuxApplication::writeDesktopEntry(const std::optional<Q
             return QStringLiteral("The desktop entry is missing from the application");
         }
         base = setKey(entryTemplate.readAll(), generatedKey, QStringLiteral("true"));
+        // Ours to word: with the discreet icon, the launcher says nothing of what the app is.
+        for (const auto &[group, key, value] : discreetEntryTexts()) {
+            base = setKey(base, key, value, group);
+        }
     }
     return writeAtomically(path, setKey(base, iconKey, alternateIconPath()));
 }

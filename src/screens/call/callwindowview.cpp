@@ -207,9 +207,33 @@ bool CallWindowView::isVisible() const
     return m_window && m_window->isVisible();
 }
 
-void CallWindowView::setDiscreet(bool discreet)
+void CallWindowView::setStealthMode(bool on)
 {
+    m_stealthMode = on;
+    applyDiscreet();
+}
+
+void CallWindowView::setDiscreetIcon(bool on)
+{
+    m_discreetIcon = on;
+    applyDiscreet();
+}
+
+void CallWindowView::applyDiscreet()
+{
+    const bool discreet = m_stealthMode || m_discreetIcon;
+    if (discreet == m_screen.isDiscreet()) {
+        return;
+    }
     m_screen.setDiscreet(discreet);
+    // Qt appends the application's display name to every window title (task bar, window
+    // switcher); an empty one appends nothing.
+    if (discreet && !m_displayName) {
+        m_displayName = QGuiApplication::applicationDisplayName();
+        QGuiApplication::setApplicationDisplayName(QLatin1String(""));
+    } else if (!discreet && m_displayName) {
+        QGuiApplication::setApplicationDisplayName(*std::exchange(m_displayName, std::nullopt));
+    }
     if (m_window) {
         applyWindowIcon();
     }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -49,8 +50,10 @@ public:
     // Deletes the window, as before its engine goes.
     void releaseWindow();
 
-    // While the discreet icon is chosen, the window shows it and "Phone" instead of the app.
-    void setDiscreet(bool discreet);
+    // In stealth mode, or while the discreet icon is chosen, the call names no app: the window
+    // shows "Phone" and the discreet icon, and its title is the caller alone.
+    void setStealthMode(bool on);
+    void setDiscreetIcon(bool on);
 
     [[nodiscard]] CallScreen *screen() { return &m_screen; }
     // Null until the first call was prepared.
@@ -63,6 +66,7 @@ Q_SIGNALS:
     void messageChosen(const QString &callerName, const QString &reply);
 
 private:
+    void applyDiscreet();
     void applyWindowIcon();
 
     std::function<QQmlEngine *()> m_engineSource;
@@ -71,4 +75,8 @@ private:
     // Shared with the window's image provider, which the engine owns.
     std::shared_ptr<QByteArray> m_iconData = std::make_shared<QByteArray>();
     QQuickWindow *m_window = nullptr;
+    bool m_stealthMode = false;
+    bool m_discreetIcon = false;
+    // The application's display name while a discreet one replaces it.
+    std::optional<QString> m_displayName;
 };
