@@ -44,6 +44,17 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>Message sent</source>
+        <translation>Message envoyé</translation>
+    </message>
+    <message>
+        <source>To %1: %2</source>
+        <translation>À %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>AppIconSelector</name>
     <message>
         <source>App Icon</source>
@@ -89,7 +100,7 @@
         <translation>Changer de fichier audio</translation>
     </message>
     <message>
-        <source>Who's calling?</source>
+        <source>Who&apos;s calling?</source>
         <translation>Qui appelle ?</translation>
     </message>
     <message>
@@ -131,6 +142,21 @@
     <message>
         <source>WAV audio (*.wav)</source>
         <translation>Audio WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>CallScreen</name>
+    <message>
+        <source>Can&apos;t talk now. I&apos;ll call you back.</source>
+        <translation>Je ne peux pas parler. Je te rappelle.</translation>
+    </message>
+    <message>
+        <source>I&apos;m in a meeting.</source>
+        <translation>Je suis en réunion.</translation>
+    </message>
+    <message>
+        <source>On my way.</source>
+        <translation>J&apos;arrive.</translation>
     </message>
 </context>
 <context>
@@ -187,11 +213,19 @@
         <source>End</source>
         <translation>Raccrocher</translation>
     </message>
+    <message>
+        <source>Reply with a message</source>
+        <translation>Répondre par un message</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>CallerSection</name>
     <message>
-        <source>Who's calling you?</source>
+        <source>Who&apos;s calling you?</source>
         <translation>Qui vous appelle ?</translation>
     </message>
     <message>
@@ -403,7 +437,7 @@
         <translation>Une attente subtile</translation>
     </message>
     <message>
-        <source>Mention you're expecting an important call 10 minutes beforehand. Check your phone occasionally. Create anticipation naturally.</source>
+        <source>Mention you&apos;re expecting an important call 10 minutes beforehand. Check your phone occasionally. Create anticipation naturally.</source>
         <translation>Dites que vous attendez un appel important 10 minutes avant. Regardez votre téléphone de temps en temps. Créez l’attente naturellement.</translation>
     </message>
     <message>
@@ -487,7 +521,7 @@
         <translation>Menu de l’app</translation>
     </message>
     <message>
-        <source>Right-click Calvento's icon</source>
+        <source>Right-click Calvento&apos;s icon</source>
         <translation>Clic droit sur l’icône de Calvento</translation>
     </message>
     <message>
@@ -499,7 +533,7 @@
         <translation>Lien</translation>
     </message>
     <message>
-        <source>Open your desktop's keyboard settings</source>
+        <source>Open your desktop&apos;s keyboard settings</source>
         <translation>Ouvrez les réglages clavier de votre bureau</translation>
     </message>
     <message>
@@ -555,7 +589,7 @@
         <translation>Variez votre intonation</translation>
     </message>
     <message>
-        <source>Include 'Yes', 'Okay', 'I understand'</source>
+        <source>Include &apos;Yes&apos;, &apos;Okay&apos;, &apos;I understand&apos;</source>
         <translation>Glissez des « Oui », « D’accord », « Je comprends »</translation>
     </message>
     <message>
@@ -603,19 +637,19 @@
         <translation>Marchez en parlant pour plus de réalisme</translation>
     </message>
     <message>
-        <source>Yes mom, I'm coming right away!</source>
+        <source>Yes mom, I&apos;m coming right away!</source>
         <translation>Oui maman, j’arrive tout de suite !</translation>
     </message>
     <message>
-        <source>What?! Now? I'm coming...</source>
+        <source>What?! Now? I&apos;m coming...</source>
         <translation>Quoi ?! Maintenant ? J’arrive…</translation>
     </message>
     <message>
-        <source>Okay doctor, I'm coming immediately</source>
+        <source>Okay doctor, I&apos;m coming immediately</source>
         <translation>D’accord docteur, j’arrive immédiatement</translation>
     </message>
     <message>
-        <source>Don't worry, I'll handle it. Coming.</source>
+        <source>Don&apos;t worry, I&apos;ll handle it. Coming.</source>
         <translation>Ne t’inquiète pas, je m’en occupe. J’arrive.</translation>
     </message>
     <message>
@@ -631,7 +665,7 @@
         <translation>Choisissez un contact</translation>
     </message>
     <message>
-        <source>Choose who will "call" you in the simulation</source>
+        <source>Choose who will &quot;call&quot; you in the simulation</source>
         <translation>Choisissez qui vous « appellera » dans la simulation</translation>
     </message>
     <message>
@@ -657,10 +691,6 @@
     <message>
         <source>Discreet gray colors</source>
         <translation>Des couleurs grises discrètes</translation>
-    </message>
-    <message>
-        <source>Generic contact names</source>
-        <translation>Des noms de contacts génériques</translation>
     </message>
     <message>
         <source>Professional training</source>
@@ -731,8 +761,12 @@
         <translation>Aides auditives</translation>
     </message>
     <message>
-        <source>Calls play on the sound output chosen in your desktop's settings, hearing devices included</source>
+        <source>Calls play on the sound output chosen in your desktop&apos;s settings, hearing devices included</source>
         <translation>Les appels passent par la sortie son choisie dans les réglages de votre bureau, appareils auditifs compris</translation>
+    </message>
+    <message>
+        <source>A ringing screen that names no app</source>
+        <translation>Un écran d&apos;appel qui ne nomme aucune app</translation>
     </message>
 </context>
 <context>
@@ -819,10 +853,6 @@
         <translation>Couleurs grises pour un maximum de discrétion</translation>
     </message>
     <message>
-        <source>Neutral contact names</source>
-        <translation>Noms de contacts neutres</translation>
-    </message>
-    <message>
         <source>CUSTOMIZATION</source>
         <translation>PERSONNALISATION</translation>
     </message>
@@ -894,6 +924,10 @@
         <source>Calvento - Professional call simulator</source>
         <translation>Calvento - Simulateur d’appel professionnel</translation>
     </message>
+    <message>
+        <source>Calls that never name the app</source>
+        <translation>Des appels qui ne nomment jamais l&apos;app</translation>
+    </message>
 </context>
 <context>
     <name>SheetPage</name>
@@ -937,7 +971,7 @@
         <translation>Étape %1 sur %2</translation>
     </message>
     <message>
-        <source>Open your desktop's keyboard settings:</source>
+        <source>Open your desktop&apos;s keyboard settings:</source>
         <translation>Ouvrez les réglages clavier de votre bureau :</translation>
     </message>
     <message>
@@ -957,15 +991,15 @@
         <translation>Créez un nouveau raccourci personnalisé</translation>
     </message>
     <message>
-        <source>Calvento cannot open this desktop's keyboard settings. Open them by hand, as the first step says.</source>
+        <source>Calvento cannot open this desktop&apos;s keyboard settings. Open them by hand, as the first step says.</source>
         <translation>Calvento ne peut pas ouvrir les réglages clavier de ce bureau. Ouvrez-les vous-même, comme l’indique la première étape.</translation>
     </message>
     <message>
-        <source>1. Click '+' or 'Add' to add a shortcut</source>
+        <source>1. Click &apos;+&apos; or &apos;Add&apos; to add a shortcut</source>
         <translation>1. Cliquez sur « + » ou « Ajouter » pour ajouter un raccourci</translation>
     </message>
     <message>
-        <source>2. Name it 'Calvento'</source>
+        <source>2. Name it &apos;Calvento&apos;</source>
         <translation>2. Nommez-le « Calvento »</translation>
     </message>
     <message>
@@ -1077,7 +1111,7 @@
         <translation>Autoriser</translation>
     </message>
     <message>
-        <source>Don't Allow</source>
+        <source>Don&apos;t Allow</source>
         <translation>Ne pas autoriser</translation>
     </message>
 </context>
