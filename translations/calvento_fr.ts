@@ -223,6 +223,17 @@
     </message>
 </context>
 <context>
+    <name>CallerEditView</name>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Leave empty to show %1.</source>
+        <translation>Laissez vide pour afficher %1.</translation>
+    </message>
+</context>
+<context>
     <name>CallerSection</name>
     <message>
         <source>Who&apos;s calling you?</source>
@@ -235,6 +246,29 @@
     <message>
         <source>Custom audio</source>
         <translation>Audio personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>ContactFieldMessages</name>
+    <message>
+        <source>A name can have at most %1 characters.</source>
+        <translation>Un nom compte au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Use only digits, spaces and - . ( ), with + at the start if needed.</source>
+        <translation>Utilisez uniquement des chiffres, des espaces et - . ( ), avec + au début si besoin.</translation>
+    </message>
+    <message>
+        <source>A phone number has at most %1 digits.</source>
+        <translation>Un numéro de téléphone compte au plus %1 chiffres.</translation>
+    </message>
+    <message>
+        <source>A phone number has at most %1 characters.</source>
+        <translation>Un numéro de téléphone compte au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>A phone number needs at least one digit.</source>
+        <translation>Un numéro de téléphone contient au moins un chiffre.</translation>
     </message>
 </context>
 <context>
@@ -258,6 +292,14 @@
     <message>
         <source>Reset to default names</source>
         <translation>Revenir aux noms par défaut</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Leave empty to show %1.</source>
+        <translation>Laissez vide pour afficher %1.</translation>
     </message>
 </context>
 <context>
@@ -351,6 +393,17 @@
     <message>
         <source>Remove custom audio</source>
         <translation>Retirer l’audio personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>CustomAudioEditView</name>
+    <message>
+        <source>Caller Number</source>
+        <translation>Numéro de l’appelant</translation>
+    </message>
+    <message>
+        <source>Leave empty to show %1.</source>
+        <translation>Laissez vide pour afficher %1.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "contactnamemanager.h"
 
+#include "contactfields.h"
+
 #include "platform/notificationbus.h"
 #include "platform/preferencesstore.h"
 #include "platform/runloop.h"
@@ -65,8 +67,11 @@ std::optional<QString> ContactNameManager::customNameForIndex(int index) const
     return name;
 }
 
-void ContactNameManager::setCustomName(const std::optional<QString> &name, int index)
+bool ContactNameManager::setCustomName(const std::optional<QString> &name, int index)
 {
+    if (name && !ContactFields::nameFits(*name)) {
+        return false;
+    }
     QMap<QString, QString> names = loadCustomNames();
     const QString key = QString::number(index);
     if (name && !name->isEmpty()) {
@@ -76,11 +81,79 @@ void ContactNameManager::setCustomName(const std::optional<QString> &name, int i
     }
     m_store.setData(customNamesKey, encode(names));
     m_bus.post(updatedNotification, {{indexKey, index}});
+    return true;
 }
 
 QString ContactNameManager::resolveDisplayName(const Caller &caller, int index) const
 {
     return customNameForIndex(index).value_or(caller.name);
+}
+
+QMap<QString, QString> ContactNameManager::loadCustomNumbers() const
+{
+    const std::optional<QByteArray> bytes = m_store.data(customNumbersKey);
+    return bytes ? decode(*bytes) : QMap<QString, QString>();
+}
+
+std::optional<QString> ContactNameManager::numberOf(const QString &member) const
+{
+    // A hand-edited file may hold anything; the call shows only what could have been typed.
+    const QString number = ContactFields::storedNumber(loadCustomNumbers().value(member));
+    if (number.isEmpty() ||
+        ContactFields::checkNumber(number) != ContactFields::NumberProblem::none) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+bool ContactNameManager::storeNumber(const std::optional<QString> &number, const QString &member)
+{
+    const QString kept = ContactFields::storedNumber(number.value_or(QString()));
+    if (ContactFields::checkNumber(kept) != ContactFields::NumberProblem::none) {
+        return false;
+    }
+    QMap<QString, QString> numbers = loadCustomNumbers();
+    if (kept.isEmpty()) {
+        numbers.remove(member);
+    } else {
+        numbers.insert(member, kept);
+    }
+    m_store.setData(customNumbersKey, encode(numbers));
+    return true;
+}
+
+std::optional<QString> ContactNameManager::customNumberForIndex(int index) const
+{
+    return numberOf(QString::number(index));
+}
+
+bool ContactNameManager::setCustomNumber(const std::optional<QString> &number, int index)
+{
+    if (!storeNumber(number, QString::number(index))) {
+        return false;
+    }
+    m_bus.post(updatedNotification, {{indexKey, index}});
+    return true;
+}
+
+QString ContactNameManager::resolvePhoneNumber(const Caller &caller, int index) const
+{
+    return customNumberForIndex(index).value_or(caller.phoneNumber);
+}
+
+std::optional<QString> ContactNameManager::customCallerNumber() const
+{
+    return numberOf(customCallerMember);
+}
+
+bool ContactNameManager::setCustomCallerNumber(const std::optional<QString> &number)
+{
+    return storeNumber(number, customCallerMember);
+}
+
+QString ContactNameManager::resolveCustomCallerNumber() const
+{
+    return customCallerNumber().value_or(defaultCustomCallerNumber);
 }
 
 void ContactNameManager::handleUpdate()

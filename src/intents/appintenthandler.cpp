@@ -1,58 +1,55 @@
 #include "appintenthandler.h"
 
 #include "analytics/analyticsmanager.h"
+#include "callers/contactnamemanager.h"
 #include "engine/fakecallmanager.h"
 #include "platform/log.h"
 #include "platform/usernotificationcenter.h"
 
 #include <QUuid>
 
-namespace {
-
-Caller shortcutCaller(const char *callerId, const char *name, const char *phoneNumber,
-                      const char *audioFileName, const char *relationship)
-{
-    return Caller{QUuid::createUuid(),
-                  QString::fromUtf8(callerId),
-                  QString::fromUtf8(name),
-                  QString::fromUtf8(phoneNumber),
-                  QString::fromUtf8(audioFileName),
-                  QString::fromUtf8(relationship),
-                  std::nullopt,
-                  std::nullopt,
-                  false,
-                  std::nullopt};
-}
-
-} // namespace
-
 AppIntentHandler::AppIntentHandler(FakeCallManager &engine,
                                    UserNotificationCenter &notificationCenter,
-                                   AnalyticsManager *analytics)
+                                   AnalyticsManager *analytics, const ContactNameManager *contacts)
     : m_engine(engine)
     , m_notificationCenter(notificationCenter)
     , m_analytics(analytics)
+    , m_contacts(contacts)
 {
 }
 
 AppIntentHandler::~AppIntentHandler() = default;
 
-Caller AppIntentHandler::makeCaller(ContactOption contact)
+int AppIntentHandler::catalogIndex(ContactOption contact)
 {
     switch (contact.value()) {
     case ContactOption::mom:
-        return shortcutCaller("mom_call", "Mom", "+33612345678", "conversation_mom", "Family");
+        return 0;
     case ContactOption::doctor:
-        return shortcutCaller("doctor_call", "Dr. Martin", "+33145678900", "conversation_doctor",
-                              "Doctor");
+        return 1;
     case ContactOption::office:
-        return shortcutCaller("work_call", "Office", "+33198765432", "conversation_work", "Work");
+        return 2;
     case ContactOption::emergency:
-        return shortcutCaller("emergency_call", "Home Emergency", "+33611223344",
-                              "conversation_emergency", "Emergency");
+        return 3;
     }
     Q_UNREACHABLE();
-    return {};
+    return 0;
+}
+
+Caller AppIntentHandler::makeCaller(ContactOption contact, const ContactNameManager *contacts)
+{
+    const int index = catalogIndex(contact);
+    const Caller &catalog = Caller::defaultCallers().at(index);
+    return Caller{QUuid::createUuid(),
+                  catalog.callerId,
+                  catalog.name,
+                  contacts ? contacts->resolvePhoneNumber(catalog, index) : catalog.phoneNumber,
+                  catalog.audioFileName,
+                  catalog.relationship,
+                  std::nullopt,
+                  std::nullopt,
+                  false,
+                  std::nullopt};
 }
 
 void AppIntentHandler::requestAuthorizationOnce()
@@ -75,7 +72,8 @@ void AppIntentHandler::requestAuthorizationOnce()
 void AppIntentHandler::triggerFakeCall(ContactOption contact, DelayOption delay)
 {
     requestAuthorizationOnce();
-    m_engine.scheduleCall(makeCaller(contact), std::nullopt, std::nullopt, delay.delaySeconds());
+    m_engine.scheduleCall(makeCaller(contact, m_contacts), std::nullopt, std::nullopt,
+                          delay.delaySeconds());
     if (m_analytics) {
         m_analytics->track(AnalyticsManager::EventType::callScheduled,
                            {{QStringLiteral("source"), QStringLiteral("shortcut")},
@@ -87,8 +85,8 @@ void AppIntentHandler::triggerFakeCall(ContactOption contact, DelayOption delay)
 void AppIntentHandler::triggerEmergencyCall()
 {
     requestAuthorizationOnce();
-    m_engine.scheduleCall(makeCaller(ContactOption::emergency), std::nullopt, std::nullopt,
-                          emergencyDelay);
+    m_engine.scheduleCall(makeCaller(ContactOption::emergency, m_contacts), std::nullopt,
+                          std::nullopt, emergencyDelay);
     if (m_analytics) {
         m_analytics->track(
             AnalyticsManager::EventType::callScheduled,

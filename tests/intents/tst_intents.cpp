@@ -1,6 +1,7 @@
 #include "enginefixture.h"
 
 #include "analytics/analyticsmanager.h"
+#include "callers/contactnamemanager.h"
 #include "intents/appintenthandler.h"
 #include "intents/calventoshortcuts.h"
 #include "intents/cancelfakecallintent.h"
@@ -19,7 +20,19 @@ Q_DECLARE_METATYPE(SchedulingMethod)
 
 namespace {
 const QString authorizedLine = QStringLiteral("✅ Notifications authorized for shortcuts");
-}
+
+// The user's names and numbers, on the engine fixture's bus and clock.
+struct Contacts {
+    explicit Contacts(EngineFixture &engine)
+        : store(dir.filePath(QStringLiteral("contacts.conf")))
+        , names(store, engine.bus, engine.runLoop)
+    {
+    }
+    QTemporaryDir dir;
+    PreferencesStore store;
+    ContactNameManager names;
+};
+} // namespace
 
 class TestIntents : public QObject
 {
@@ -217,6 +230,67 @@ private Q_SLOTS:
         QCOMPARE(f().pendingIdentifiers().size(), 1); // the wake-up notification
         QVERIFY(f().log.lines().contains(
             QStringLiteral("📱 Scheduling call from %1 in %2.0s").arg(name).arg(seconds)));
+    }
+
+    void theUsersNumberIsTheOneShown_data()
+    {
+        QTest::addColumn<ContactOption>("contact");
+        QTest::addColumn<QString>("storedNumbers");
+        QTest::addColumn<QString>("phone");
+
+        QTest::newRow("none stored: the catalog's")
+            << ContactOption(ContactOption::doctor) << QString() << "+33145678900";
+        QTest::newRow("the contact's own")
+            << ContactOption(ContactOption::doctor) << R"({"1":"01 45 00 11 22"})"
+            << "01 45 00 11 22";
+        QTest::newRow("another contact's is not taken")
+            << ContactOption(ContactOption::mom) << R"({"1":"01 45 00 11 22"})"
+            << "+33612345678";
+        QTest::newRow("the recording caller's is not taken")
+            << ContactOption(ContactOption::office) << R"({"custom":"0700000000"})"
+            << "+33198765432";
+        QTest::newRow("an emptied one: the catalog's")
+            << ContactOption(ContactOption::office) << R"({"2":""})"
+            << "+33198765432";
+        QTest::newRow("emergency")
+            << ContactOption(ContactOption::emergency) << R"({"3":"+33 6 99 88 77 66"})"
+            << "+33 6 99 88 77 66";
+    }
+
+    void theUsersNumberIsTheOneShown()
+    {
+        QFETCH(ContactOption, contact);
+        QFETCH(QString, storedNumbers);
+        QFETCH(QString, phone);
+        Contacts contacts(f());
+        if (!storedNumbers.isEmpty()) {
+            contacts.store.setData(ContactNameManager::customNumbersKey, storedNumbers.toUtf8());
+        }
+        // The user's names stay out of shortcut calls.
+        for (int index = 0; index < 4; ++index) {
+            QVERIFY(contacts.names.setCustomName(QStringLiteral("Someone"), index));
+        }
+        const int index = AppIntentHandler::catalogIndex(contact);
+        const Caller &catalog = Caller::defaultCallers()[index];
+
+        const Caller made = AppIntentHandler::makeCaller(contact, &contacts.names);
+        QCOMPARE(made.callerId, catalog.callerId);
+        QCOMPARE(made.name, catalog.name);
+        QCOMPARE(made.phoneNumber, phone);
+        // Without the store: the catalog's number, whatever is stored.
+        QCOMPARE(AppIntentHandler::makeCaller(contact).phoneNumber, catalog.phoneNumber);
+
+        AppIntentHandler handler(f().engine(), f().center, nullptr, &contacts.names);
+        if (contact == ContactOption::emergency) {
+            handler.triggerEmergencyCall();
+        } else {
+            handler.triggerFakeCall(contact, DelayOption::oneMinute);
+        }
+        QCOMPARE(onlyPendingCall().caller.phoneNumber, phone);
+        QCOMPARE(onlyPendingCall().caller.name, catalog.name);
+        f().runLoop.advance(60.0);
+        QCOMPARE(f().provider.reports.size(), 1);
+        QCOMPARE(f().provider.reports[0].update.remoteHandle->value, phone);
     }
 
     void defaultTriggerIntentCallsMomInThirtySeconds()

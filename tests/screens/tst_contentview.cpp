@@ -61,6 +61,74 @@ private Q_SLOTS:
         QCOMPARE(scheduled.audioFileName, builtIn.audioFileName);
     }
 
+    void theScheduledCallerCarriesTheUsersNumber_data()
+    {
+        QTest::addColumn<int>("caller");
+        QTest::addColumn<QString>("storedNumbers");
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<QString>("phone");
+
+        const QString some = QStringLiteral(R"({"1":"01 45 00 11 22","custom":"07 11 22 33 44"})");
+        QTest::newRow("built-in, none stored") << 1 << QString() << false << "+33145678900";
+        QTest::newRow("built-in, its own") << 1 << some << false << "01 45 00 11 22";
+        QTest::newRow("built-in, another's stored") << 2 << some << false << "+33198765432";
+        QTest::newRow("recording, none stored") << 0 << QString() << true << "+33647281953";
+        QTest::newRow("recording, its own") << 0 << some << true << "07 11 22 33 44";
+        QTest::newRow("recording, a built-in's stored")
+            << 0 << QStringLiteral(R"({"0":"0611"})") << true << "+33647281953";
+    }
+
+    void theScheduledCallerCarriesTheUsersNumber()
+    {
+        QFETCH(int, caller);
+        QFETCH(QString, storedNumbers);
+        QFETCH(bool, recording);
+        QFETCH(QString, phone);
+        ScreenFixture f;
+        // Written by another editor after the screen was made: read at activation.
+        ContentView &screen = f.screen();
+        QSignalSpy changed(&screen, &ContentView::customAudioChanged);
+        if (!storedNumbers.isEmpty()) {
+            f.store.setData(ContactNameManager::customNumbersKey, storedNumbers.toUtf8());
+            QCOMPARE(changed.count(), 1);
+        }
+        screen.selectCaller(caller);
+        if (recording) {
+            screen.setCustomAudio(QUrl::fromLocalFile(QStringLiteral("/music/a.wav")),
+                                  QStringLiteral("a"));
+            screen.setUseCustomAudio(true);
+            QCOMPARE(screen.customCallerNumber(), phone);
+        }
+        screen.activateCall();
+
+        const Caller scheduled = f.pendingCall().caller;
+        QCOMPARE(scheduled.phoneNumber, phone);
+        QCOMPARE(scheduled.callerId, recording ? ContentView::customCallerId
+                                               : Caller::defaultCallers().at(caller).callerId);
+        f.engine.runLoop.advance(f.pendingDelay());
+        QCOMPARE(f.engine.provider.reports.size(), 1);
+        QCOMPARE(f.engine.provider.reports[0].update.remoteHandle->value, phone);
+    }
+
+    void theRecordingCallersNumberIsEditedThroughTheScreen()
+    {
+        ScreenFixture f;
+        ContentView &screen = f.screen();
+        QSignalSpy changed(&screen, &ContentView::customAudioChanged);
+        QCOMPARE(screen.customCallerNumber(), ContactNameManager::defaultCustomCallerNumber);
+        QCOMPARE(screen.property("customCallerNumber").toString(), QStringLiteral("+33647281953"));
+
+        QVERIFY(screen.setCustomCallerNumber(QStringLiteral("07 11 22 33 44")));
+        QCOMPARE(screen.customCallerNumber(), QStringLiteral("07 11 22 33 44"));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!screen.setCustomCallerNumber(QStringLiteral("seven")));
+        QCOMPARE(screen.customCallerNumber(), QStringLiteral("07 11 22 33 44"));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(screen.setCustomCallerNumber(QString()));
+        QCOMPARE(screen.customCallerNumber(), ContactNameManager::defaultCustomCallerNumber);
+        QCOMPARE(changed.count(), 2);
+    }
+
     // Closing the picker without "Confirm" puts back the delay chosen before it opened.
     void dismissedPickerKeepsThePreviousChoice_data()
     {
@@ -593,7 +661,7 @@ private Q_SLOTS:
         const PendingCall call = f.pendingCall();
         QCOMPARE(call.caller.callerId, QStringLiteral("custom_audio"));
         QCOMPARE(call.caller.name, announced);
-        QCOMPARE(call.caller.phoneNumber, QStringLiteral("+33600000000"));
+        QCOMPARE(call.caller.phoneNumber, QStringLiteral("+33647281953"));
         QCOMPARE(call.caller.relationship, QStringLiteral("Custom"));
         QCOMPARE(call.caller.audioFileName, QString());
         QCOMPARE(call.customAudioURL, url);

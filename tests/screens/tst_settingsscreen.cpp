@@ -378,6 +378,60 @@ private Q_SLOTS:
         QCOMPARE(h.find(QStringLiteral("nameText"), row0)->property("text").toString(),
                  Caller::defaultCallers().at(0).name);
     }
+
+    // The number beside each name, its field after the name's, and a wrong number said under it
+    // and to a screen reader; the row stays in editing and nothing is stored until put right.
+    void namesEditorNumbers()
+    {
+        SettingsHost h;
+        QVERIFY(h.open());
+        h.pressAccessibly(h.find(QStringLiteral("customizeContactsRow")));
+        QQuickItem *editor = h.find(QStringLiteral("contactNamesView"));
+        QVERIFY(editor);
+        QQuickItem *row2 = h.find(QStringLiteral("contactRow2"));
+        QCOMPARE(h.find(QStringLiteral("numberText"), row2)->property("text").toString(),
+                 QStringLiteral("+33198765432"));
+
+        QList<QQuickItem *> actions;
+        h.collect(QStringLiteral("nameAction"), editor, actions);
+        h.pressAccessibly(actions.at(2));
+        QQuickItem *name = h.find(QStringLiteral("nameField"), row2);
+        QQuickItem *number = h.find(QStringLiteral("numberField"), row2);
+        QVERIFY(name && number);
+        QVERIFY(name->hasActiveFocus());
+        QCOMPARE(h.accessibleName(number), QStringLiteral("Phone number"));
+        QCOMPARE(h.accessible(number)->role(), QAccessible::EditableText);
+        QTest::keyClick(&h.window, Qt::Key_Tab);
+        QVERIFY(number->hasActiveFocus());
+        QTest::keyClick(&h.window, Qt::Key_A, Qt::ControlModifier);
+        for (const char c : {'0', '1', ' ', 'x'}) {
+            QTest::keyClick(&h.window, c);
+        }
+        const QString message =
+            QStringLiteral("Use only digits, spaces and - . ( ), with + at the start if needed.");
+        QCOMPARE(h.find(QStringLiteral("numberError"), row2)->property("text").toString(), message);
+        QCOMPARE(h.accessible(number)->text(QAccessible::Description), message);
+
+        QCOMPARE(h.accessible(actions.at(2))->text(QAccessible::Description), message);
+        h.key(actions.at(2), Qt::Key_Space);
+        QCOMPARE(h.accessibleName(actions.at(2)), QStringLiteral("Save Contact 3"));
+        QVERIFY(h.find(QStringLiteral("numberField"), row2));
+        QCOMPARE(h.f.store.data(ContactNameManager::customNumbersKey), std::nullopt);
+
+        number->forceActiveFocus();
+        QTest::keyClick(&h.window, Qt::Key_Backspace);
+        QVERIFY(!h.find(QStringLiteral("numberError"), row2));
+        h.key(actions.at(2), Qt::Key_Space);
+        QCOMPARE(h.accessibleName(actions.at(2)), QStringLiteral("Edit Contact 3"));
+        QCOMPARE(h.f.store.data(ContactNameManager::customNumbersKey),
+                 std::optional(QByteArray(R"({"2":"01"})")));
+        QCOMPARE(h.find(QStringLiteral("numberText"), row2)->property("text").toString(),
+                 QStringLiteral("01"));
+        // The main screen's next call from this caller shows it.
+        h.main->selectCaller(2);
+        h.main->activateCall();
+        QCOMPARE(h.f.pendingCall().caller.phoneNumber, QStringLiteral("01"));
+    }
 };
 
 QTEST_MAIN(TestSettingsScreen)

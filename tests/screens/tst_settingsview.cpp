@@ -32,6 +32,10 @@ struct SettingsFixture {
     {
         return store.data(ContactNameManager::customNamesKey);
     }
+    [[nodiscard]] std::optional<QByteArray> storedNumbers() const
+    {
+        return store.data(ContactNameManager::customNumbersKey);
+    }
     [[nodiscard]] QStringList rowNames(const ContactNamesView &view) const
     {
         QStringList names;
@@ -399,6 +403,195 @@ private Q_SLOTS:
         f.store.flush();
         QCOMPARE(PreferencesStore(f.path()).data(ContactNameManager::customNamesKey),
                  std::optional(QByteArray()));
+    }
+
+    void numbersBesideTheNames_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        // The rows' numbers as shown, "|" between rows; "*" is the catalog's number.
+        QTest::addColumn<QString>("numbers");
+        QTest::newRow("a file from before the numbers") << QByteArray() << "*|*|*|*";
+        QTest::newRow("two numbers and the recording caller's")
+            << QByteArray(R"({"3":"06 11","custom":"07 22","0":"+33 1 00"})")
+            << "+33 1 00|*|*|06 11";
+        QTest::newRow("an emptied one") << QByteArray(R"({"1":""})") << "*|*|*|*";
+        QTest::newRow("not JSON") << QByteArray("06") << "*|*|*|*";
+    }
+    void numbersBesideTheNames()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, numbers);
+        SettingsFixture f;
+        if (!stored.isEmpty()) {
+            f.store.setData(ContactNameManager::customNumbersKey, stored);
+        }
+        ContactNamesView view(f.store);
+        view.begin();
+        QStringList expected = numbers.split(QLatin1Char('|'));
+        for (int row = 0; row < 4; ++row) {
+            const QModelIndex at = view.index(row);
+            const QString catalog = Caller::defaultCallers().at(row).phoneNumber;
+            const QString shown =
+                expected.at(row) == QStringLiteral("*") ? catalog : expected.at(row);
+            QCOMPARE(view.data(at, ContactNamesView::ShownNumberRole).toString(), shown);
+            QCOMPARE(view.data(at, ContactNamesView::DefaultNumberRole).toString(), catalog);
+            QCOMPARE(view.data(at, ContactNamesView::NumberErrorRole).toString(), QString());
+            QCOMPARE(view.data(at, ContactNamesView::NameErrorRole).toString(), QString());
+        }
+        QCOMPARE(f.rowNames(view), SettingsFixture::builtInNames());
+    }
+
+    // What the row's checkmark stores, or refuses with the row's message while it stays open.
+    void editorSaveRefusesWhatTheStoreWould_data()
+    {
+        QTest::addColumn<QString>("name");
+        // "*": the number field is left as it opened.
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("nameError");
+        QTest::addColumn<QString>("numberError");
+        QTest::addColumn<std::optional<QByteArray>>("names");
+        QTest::addColumn<std::optional<QByteArray>>("numbers");
+
+        const QString letters =
+            QStringLiteral("Use only digits, spaces and - . ( ), with + at the start if needed.");
+        const QString digits = QStringLiteral("A phone number has at most 20 digits.");
+        const QString nameLimit = QStringLiteral("A name can have at most 100 characters.");
+        const QString emoji = QStringLiteral("\U0001F600");
+        const std::optional<QByteArray> namesBefore = QByteArray(R"({"0":"Boss"})");
+        const std::optional<QByteArray> numbersBefore = QByteArray(R"({"custom":"0799"})");
+        QTest::newRow("a number") << "Doc"
+                                  << " +33 6 47 28 19 53 " << QString() << QString()
+                                  << std::optional(QByteArray(R"({"0":"Boss","1":"Doc"})"))
+                                  << std::optional(QByteArray(
+                                         R"({"1":"+33 6 47 28 19 53","custom":"0799"})"));
+        QTest::newRow("the number field untouched")
+            << "Doc"
+            << "*" << QString() << QString()
+            << std::optional(QByteArray(R"({"0":"Boss","1":"Doc"})")) << numbersBefore;
+        QTest::newRow("the catalog's number typed: an entry like any")
+            << "Doc"
+            << "+33145678900" << QString() << QString()
+            << std::optional(QByteArray(R"({"0":"Boss","1":"Doc"})"))
+            << std::optional(QByteArray(R"({"1":"+33145678900","custom":"0799"})"));
+        QTest::newRow("an emptied number: the catalog's")
+            << "Doc"
+            << "" << QString() << QString()
+            << std::optional(QByteArray(R"({"0":"Boss","1":"Doc"})")) << numbersBefore;
+        QTest::newRow("letters") << "Doc"
+                                 << "0145 DOC" << QString() << letters << namesBefore
+                                 << numbersBefore;
+        QTest::newRow("21 digits")
+            << "Doc" << QString(21, u'4') << QString() << digits << namesBefore << numbersBefore;
+        QTest::newRow("a name of 100")
+            << QString(100, u'd') << "*" << QString() << QString()
+            << std::optional(QByteArray("{\"0\":\"Boss\",\"1\":\"" + QByteArray(100, 'd') + "\"}"))
+            << numbersBefore;
+        QTest::newRow("a name of 101")
+            << QString(101, u'd') << "*" << nameLimit << QString() << namesBefore << numbersBefore;
+        QTest::newRow("a name of 100 and an emoji")
+            << QString(100, u'd') + emoji << "*" << nameLimit << QString() << namesBefore
+            << numbersBefore;
+        QTest::newRow("a name of 99 and an emoji")
+            << QString(99, u'd') + emoji << "*" << QString() << QString()
+            << std::optional(QByteArray("{\"0\":\"Boss\",\"1\":\"" + QByteArray(99, 'd') +
+                                        "\xf0\x9f\x98\x80\"}"))
+            << numbersBefore;
+    }
+    void editorSaveRefusesWhatTheStoreWould()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        QFETCH(QString, nameError);
+        QFETCH(QString, numberError);
+        QFETCH(std::optional<QByteArray>, names);
+        QFETCH(std::optional<QByteArray>, numbers);
+
+        SettingsFixture f;
+        f.store.setData(ContactNameManager::customNamesKey, R"({"0":"Boss"})");
+        f.store.setData(ContactNameManager::customNumbersKey, R"({"custom":"0799"})");
+        ContactNamesView view(f.store);
+        view.begin();
+        view.rowAction(1);
+        QCOMPARE(view.data(view.index(1), ContactNamesView::NumberRole).toString(),
+                 QStringLiteral("+33145678900"));
+        QSignalSpy rows(&view, &ContactNamesView::dataChanged);
+        view.setName(1, name);
+        if (number != QStringLiteral("*")) {
+            view.setNumber(1, number);
+        }
+        QVERIFY(!rows.isEmpty());
+        const QModelIndex at = view.index(1);
+        QCOMPARE(view.data(at, ContactNamesView::NameErrorRole).toString(), nameError);
+        QCOMPARE(view.data(at, ContactNamesView::NumberErrorRole).toString(), numberError);
+        const bool valid = nameError.isEmpty() && numberError.isEmpty();
+        QCOMPARE(view.rowIsValid(1), valid);
+
+        // Another row's pencil does not take an invalid row's place.
+        view.rowAction(2);
+        QCOMPARE(view.editingIndex(), std::optional(valid ? 2 : 1));
+        view.rowAction(valid ? 2 : 1);
+
+        QCOMPARE(view.editingIndex(), valid ? std::nullopt : std::optional(1));
+        QCOMPARE(f.storedNames(), names);
+        QCOMPARE(f.storedNumbers(), numbers);
+        if (valid) {
+            const QString typed = number == QStringLiteral("*") ? QString() : number.trimmed();
+            QCOMPARE(view.data(at, ContactNamesView::ShownNumberRole).toString(),
+                     typed.isEmpty() ? QStringLiteral("+33145678900") : typed);
+        }
+    }
+
+    void aNameFromBeforeTheLimitIsShownWithItsMessage()
+    {
+        SettingsFixture f;
+        const QByteArray longName(120, 'x');
+        f.store.setData(ContactNameManager::customNamesKey, "{\"2\":\"" + longName + "\"}");
+        ContactNamesView view(f.store);
+        view.begin();
+        QCOMPARE(view.data(view.index(2), ContactNamesView::NameErrorRole).toString(),
+                 QStringLiteral("A name can have at most 100 characters."));
+        // Nothing is saved until it is put right.
+        view.rowAction(0);
+        view.setName(0, QStringLiteral("Boss"));
+        view.rowAction(0);
+        QCOMPARE(view.editingIndex(), std::optional(0));
+        QCOMPARE(f.storedNames(), std::optional("{\"2\":\"" + longName + "\"}"));
+        view.setName(2, QStringLiteral("Shorter"));
+        view.rowAction(0);
+        QCOMPARE(view.editingIndex(), std::nullopt);
+        QCOMPARE(f.storedNames(), std::optional(QByteArray(R"({"0":"Boss","2":"Shorter"})")));
+    }
+
+    void savingNamesLeavesAnOlderFileWithoutNumbers()
+    {
+        SettingsFixture f;
+        ContactNamesView view(f.store);
+        view.begin();
+        view.rowAction(3);
+        view.setName(3, QStringLiteral("Home"));
+        view.rowAction(3);
+        QCOMPARE(f.storedNames(), std::optional(QByteArray(R"({"3":"Home"})")));
+        QCOMPARE(f.storedNumbers(), std::nullopt);
+
+        // Once given, a number is read by the name store; emptied, the catalog's is back.
+        NotificationBus bus;
+        ContactNameManager names(f.store, bus, f.runLoop);
+        view.rowAction(3);
+        view.setNumber(3, QStringLiteral("06 00 11 22 33"));
+        view.rowAction(3);
+        QCOMPARE(names.customNumberForIndex(3), std::optional(QStringLiteral("06 00 11 22 33")));
+        view.rowAction(3);
+        QCOMPARE(view.data(view.index(3), ContactNamesView::NumberRole).toString(),
+                 QStringLiteral("06 00 11 22 33"));
+        view.setNumber(3, QString());
+        // While typing, an emptied field stays empty.
+        QCOMPARE(view.data(view.index(3), ContactNamesView::NumberRole).toString(), QString());
+        view.rowAction(3);
+        QCOMPARE(f.storedNumbers(), std::optional(QByteArray("{}")));
+        QCOMPARE(names.resolvePhoneNumber(Caller::defaultCallers().at(3), 3),
+                 QStringLiteral("+33611223344"));
+        QCOMPARE(view.data(view.index(3), ContactNamesView::NumberRole).toString(),
+                 QStringLiteral("+33611223344"));
     }
 
     void rowActionOutsideTheRowsDoesNothing()

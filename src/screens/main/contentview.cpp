@@ -56,6 +56,8 @@ void ContentView::setUp(FileAccess *fileAccess, RecordingCheck *recordingCheck)
             readStealthMode();
         } else if (key == RecentCallers::storageKey) {
             refreshCallerRow();
+        } else if (key == ContactNameManager::customNumbersKey) {
+            Q_EMIT customAudioChanged();
         } else if (key == ContactNameManager::customNamesKey) {
             // The settings editor writes the names without the name store's notice.
             m_callerRow->namesChanged();
@@ -194,6 +196,17 @@ void ContentView::setCustomAudioName(const QString &name)
     }
 }
 
+QString ContentView::customCallerNumber() const
+{
+    return m_names->resolveCustomCallerNumber();
+}
+
+bool ContentView::setCustomCallerNumber(const std::optional<QString> &number)
+{
+    // The store's change signal tells the views.
+    return m_names->setCustomCallerNumber(number);
+}
+
 void ContentView::setCustomDuration(int seconds, const QString &text)
 {
     m_delayBeforePicker.reset();
@@ -290,14 +303,15 @@ void ContentView::scheduleSelectedCall()
         m_recentCallers->addRecentCaller(m_selectedCaller);
     }
     if (m_useCustomAudio && m_customAudioURL) {
-        const Caller caller{QUuid::createUuid(), customCallerId, customCardTitle(),
-                            customCallerNumber,  QString(),      customRelationship,
-                            std::nullopt,        std::nullopt,   false,
+        const Caller caller{QUuid::createUuid(),  customCallerId, customCardTitle(),
+                            customCallerNumber(), QString(),      customRelationship,
+                            std::nullopt,         std::nullopt,   false,
                             std::nullopt};
         m_engine->scheduleCall(caller, m_customAudioURL, std::nullopt, double(delay));
     } else {
         Caller caller = Caller::defaultCallers().at(m_selectedCaller);
         caller.name = displayName(m_selectedCaller);
+        caller.phoneNumber = m_names->resolvePhoneNumber(caller, m_selectedCaller);
         m_engine->scheduleCall(caller, std::nullopt, std::nullopt, double(delay));
     }
     m_isCallScheduled = true;

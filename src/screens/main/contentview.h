@@ -55,6 +55,7 @@ class ContentView : public QObject
     Q_PROPERTY(QString customAudioName READ customAudioName NOTIFY customAudioChanged)
     Q_PROPERTY(bool useCustomAudio READ useCustomAudio NOTIFY customAudioChanged)
     Q_PROPERTY(QString customCallerName READ customCallerName NOTIFY customAudioChanged)
+    Q_PROPERTY(QString customCallerNumber READ customCallerNumber NOTIFY customAudioChanged)
     Q_PROPERTY(QString customCardTitle READ customCardTitle NOTIFY customAudioChanged)
     Q_PROPERTY(bool animateButton READ animateButton NOTIFY animateButtonChanged)
     Q_PROPERTY(bool hasCustomDuration READ hasCustomDuration NOTIFY customDurationChanged)
@@ -81,7 +82,6 @@ public:
     static inline const QString initialCustomCallerName = QStringLiteral("Custom Audio Contact");
     static inline const QString fallbackCustomCallerName = QStringLiteral("Custom Contact");
     static inline const QString customCallerId = QStringLiteral("custom_audio");
-    static inline const QString customCallerNumber = QStringLiteral("+33600000000");
     static inline const QString customRelationship = QStringLiteral("Custom");
     // seconds between two looks at the due time
     static constexpr double countdownTickInterval = 1.0;
@@ -130,6 +130,11 @@ public:
     void setUseCustomAudio(bool use);
     // Written by the caller selection sheet's recording editor.
     void setCustomAudioName(const QString &name);
+    // The number the recording's caller shows: the user's, kept by the name store, else a
+    // plausible default.
+    [[nodiscard]] QString customCallerNumber() const;
+    // No number, or blanks, go back to the default; a number the store refuses gives false.
+    bool setCustomCallerNumber(const std::optional<QString> &number);
 
     [[nodiscard]] bool animateButton() const { return m_animateButton; }
     [[nodiscard]] std::optional<int> customDuration() const { return m_customDuration; }

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Calvento.Common
 import Calvento.Selection
 
-// The editor of a built-in caller's own name: a live header, the name field with "Original" and
-// "Clear", and "Save". Closing the sheet any other way keeps the stored name.
+// The editor of a built-in caller's own name and number: a live header, the name field with
+// "Original" and "Clear", the number field, and "Save", which stays off while a field says what
+// is wrong with it. Closing the sheet any other way keeps the stored name and number.
 Item {
     id: view
 
@@ -20,7 +21,10 @@ Item {
     // A tap on the background lowers the keyboard.
     MouseArea {
         anchors.fill: parent
-        onClicked: view.edit.textFieldFocused = false
+        onClicked: {
+            view.edit.textFieldFocused = false;
+            numberField.focus = false;
+        }
     }
 
     Flickable {
@@ -156,12 +160,14 @@ Item {
                         placeholderTextColor: Theme.secondary
                         EnterKey.type: Qt.EnterKeyDone
                         Accessible.name: "Custom Name"
+                        Accessible.description: view.edit.nameError
                         background: Rectangle {
                             implicitHeight: 44
                             radius: 10
                             color: Theme.systemGray6Color
-                            border.width: nameField.activeFocus ? 2 : 1
-                            border.color: nameField.activeFocus ? Theme.blue : Theme.systemGray4Color
+                            border.width: nameField.activeFocus || view.edit.nameError !== "" ? 2 : 1
+                            border.color: view.edit.nameError !== "" ? Theme.red
+                                          : nameField.activeFocus ? Theme.blue : Theme.systemGray4Color
                         }
                         onTextEdited: view.edit.customName = text
                         onAccepted: view.edit.submit()
@@ -180,6 +186,16 @@ Item {
                                     nameField.focus = false;
                             }
                         }
+                    }
+
+                    TextLabel {
+                        objectName: "nameError"
+                        width: parent.width
+                        visible: text !== ""
+                        text: view.edit.nameError
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 13
+                        color: Theme.red
                     }
 
                     Row {
@@ -258,6 +274,89 @@ Item {
                     }
                 }
             }
+
+            // Number section: empty stands for the caller's usual number.
+            Rectangle {
+                width: parent.width
+                height: numberColumn.height + 32
+                radius: 16
+                color: Theme.systemBackgroundColor
+
+                Column {
+                    id: numberColumn
+
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    spacing: 12
+
+                    Row {
+                        spacing: 8
+
+                        Symbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "phone.fill"
+                            size: 18
+                            color: view.accent
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Phone Number")
+                            font.pixelSize: 17
+                            font.weight: Font.DemiBold
+                            color: Theme.primary
+                        }
+                    }
+
+                    TextField {
+                        id: numberField
+
+                        objectName: "customNumberField"
+                        width: parent.width
+                        placeholderText: view.edit.defaultNumber
+                        leftPadding: 12
+                        rightPadding: 12
+                        text: view.edit.customNumber
+                        font.pixelSize: 17
+                        color: Theme.primary
+                        placeholderTextColor: Theme.secondary
+                        inputMethodHints: Qt.ImhDialableCharactersOnly | Qt.ImhNoPredictiveText
+                        EnterKey.type: Qt.EnterKeyDone
+                        Accessible.name: qsTr("Phone Number")
+                        Accessible.description: view.edit.numberError !== "" ? view.edit.numberError
+                                                                             : numberNote.text
+                        background: Rectangle {
+                            implicitHeight: 44
+                            radius: 10
+                            color: Theme.systemGray6Color
+                            border.width: numberField.activeFocus || view.edit.numberError !== "" ? 2 : 1
+                            border.color: view.edit.numberError !== "" ? Theme.red
+                                          : numberField.activeFocus ? Theme.blue : Theme.systemGray4Color
+                        }
+                        onTextEdited: view.edit.customNumber = text
+                        onAccepted: focus = false
+                    }
+
+                    TextLabel {
+                        objectName: "numberError"
+                        width: parent.width
+                        visible: text !== ""
+                        text: view.edit.numberError
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 13
+                        color: Theme.red
+                    }
+                    TextLabel {
+                        id: numberNote
+
+                        width: parent.width
+                        text: qsTr("Leave empty to show %1.").arg(view.edit.defaultNumber)
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 13
+                        color: Theme.secondary
+                    }
+                }
+            }
         }
     }
 
@@ -281,11 +380,14 @@ Item {
             width: Math.min(parent.width - 40, 560)
             height: 56
             text: "Save"
+            enabled: view.edit.canSave
+            // A screen reader still reaches it: it says why it is off.
+            Accessible.description: view.edit.nameError !== "" ? view.edit.nameError : view.edit.numberError
             onClicked: view.edit.save()
             background: Rectangle {
                 radius: 16
                 color: view.accent
-                opacity: saveButton.pressed ? 0.85 : 1
+                opacity: !saveButton.enabled ? 0.4 : saveButton.pressed ? 0.85 : 1
 
             }
             contentItem: Item {

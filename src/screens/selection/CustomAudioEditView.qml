@@ -5,8 +5,9 @@ import QtQuick.Controls
 import Calvento.Common
 import Calvento.Selection
 
-// The half-height editor of the recording's caller name and label. "Save Changes" writes them
-// back to the main screen; an empty field keeps the former value.
+// The half-height editor of the recording's caller name, number and label. "Save Changes" writes
+// them back; an empty name or label keeps the former value, an empty number the default one.
+// "Save Changes" stays off while a field says what is wrong with it.
 Item {
     id: view
 
@@ -32,6 +33,7 @@ Item {
         onMovementStarted: {
             view.edit.callerNameFocused = false;
             view.edit.fileNameFocused = false;
+            numberField.focus = false;
         }
 
         Column {
@@ -99,6 +101,7 @@ Item {
                     required property var modelData
                     required property int index
                     readonly property bool isCallerName: index === 0
+                    readonly property string error: isCallerName ? view.edit.callerNameError : ""
 
                     width: content.width
                     height: sectionColumn.height + 32
@@ -149,12 +152,14 @@ Item {
                                               | (section.isCallerName ? Qt.ImhNone : Qt.ImhNoAutoUppercase)
                             EnterKey.type: section.isCallerName ? Qt.EnterKeyNext : Qt.EnterKeyDone
                             Accessible.name: section.modelData.title
+                            Accessible.description: section.error
                             background: Rectangle {
                                 implicitHeight: 44
                                 radius: 10
                                 color: Theme.systemGray6Color
-                                border.width: field.activeFocus ? 2 : 1
-                                border.color: field.activeFocus ? view.accent : Theme.systemGray4Color
+                                border.width: field.activeFocus || section.error !== "" ? 2 : 1
+                                border.color: section.error !== "" ? Theme.red
+                                              : field.activeFocus ? view.accent : Theme.systemGray4Color
                             }
                             onTextEdited: {
                                 if (section.isCallerName)
@@ -183,6 +188,15 @@ Item {
                                     focus = false;
                             }
                         }
+                        TextLabel {
+                            objectName: section.isCallerName ? "callerNameError" : ""
+                            width: parent.width
+                            visible: text !== ""
+                            text: section.error
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 13
+                            color: Theme.red
+                        }
                         Text {
                             width: parent.width
                             text: section.modelData.note
@@ -190,6 +204,87 @@ Item {
                             font.pixelSize: 12
                             color: Theme.secondary
                         }
+                    }
+                }
+            }
+
+            // The caller's number: empty stands for the default one.
+            Rectangle {
+                width: content.width
+                height: numberColumn.height + 32
+                radius: 16
+                color: Theme.systemBackgroundColor
+
+                Column {
+                    id: numberColumn
+
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    spacing: 10
+
+                    Row {
+                        spacing: 8
+
+                        Symbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "phone.fill"
+                            size: 18
+                            color: view.accent
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Caller Number")
+                            font.pixelSize: 17
+                            font.weight: Font.DemiBold
+                            color: Theme.primary
+                        }
+                    }
+                    TextField {
+                        id: numberField
+
+                        objectName: "customCallerNumberField"
+                        width: parent.width
+                        placeholderText: view.edit.defaultCallerNumber
+                        leftPadding: 12
+                        rightPadding: 12
+                        text: view.edit.editedCallerNumber
+                        font.pixelSize: 17
+                        color: Theme.primary
+                        placeholderTextColor: Theme.secondary
+                        inputMethodHints: Qt.ImhDialableCharactersOnly | Qt.ImhNoPredictiveText
+                        EnterKey.type: Qt.EnterKeyDone
+                        Accessible.name: qsTr("Caller Number")
+                        Accessible.description: view.edit.callerNumberError !== "" ? view.edit.callerNumberError
+                                                                                   : numberNote.text
+                        background: Rectangle {
+                            implicitHeight: 44
+                            radius: 10
+                            color: Theme.systemGray6Color
+                            border.width: numberField.activeFocus || view.edit.callerNumberError !== "" ? 2 : 1
+                            border.color: view.edit.callerNumberError !== "" ? Theme.red
+                                          : numberField.activeFocus ? view.accent : Theme.systemGray4Color
+                        }
+                        onTextEdited: view.edit.editedCallerNumber = text
+                        onAccepted: focus = false
+                    }
+                    TextLabel {
+                        objectName: "callerNumberError"
+                        width: parent.width
+                        visible: text !== ""
+                        text: view.edit.callerNumberError
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 13
+                        color: Theme.red
+                    }
+                    TextLabel {
+                        id: numberNote
+
+                        width: parent.width
+                        text: qsTr("Leave empty to show %1.").arg(view.edit.defaultCallerNumber)
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 12
+                        color: Theme.secondary
                     }
                 }
             }
@@ -239,11 +334,14 @@ Item {
             width: Math.min(parent.width - 40, 560)
             height: 56
             text: "Save Changes"
+            enabled: view.edit.canSave
+            // A screen reader still reaches it: it says why it is off.
+            Accessible.description: view.edit.callerNameError !== "" ? view.edit.callerNameError : view.edit.callerNumberError
             onClicked: view.edit.save()
             background: Rectangle {
                 radius: 16
                 color: view.accent
-                opacity: saveButton.pressed ? 0.85 : 1
+                opacity: !saveButton.enabled ? 0.4 : saveButton.pressed ? 0.85 : 1
 
             }
             contentItem: Item {

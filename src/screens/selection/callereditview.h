@@ -8,8 +8,9 @@
 class ContactNameManager;
 class RunLoop;
 
-// The editor of one built-in caller's own name. Nothing is stored until `save`; closing the
-// sheet any other way leaves the stored name as it was.
+// The editor of one built-in caller's own name and number. Nothing is stored until `save`, which
+// refuses while either field holds what the store would refuse (the field's message says why);
+// closing the sheet any other way leaves the stored name and number as they were.
 class CallerEditView : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,12 @@ class CallerEditView : public QObject
     Q_PROPERTY(QString headerName READ headerName NOTIFY customNameChanged)
     Q_PROPERTY(QString headerOriginal READ headerOriginal NOTIFY customNameChanged)
     Q_PROPERTY(QString avatarInitial READ avatarInitial NOTIFY customNameChanged)
+    Q_PROPERTY(
+        QString customNumber READ customNumber WRITE setCustomNumber NOTIFY customNumberChanged)
+    Q_PROPERTY(QString defaultNumber READ defaultNumber NOTIFY showingChanged)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY customNameChanged)
+    Q_PROPERTY(QString numberError READ numberError NOTIFY customNumberChanged)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
 
 public:
     // seconds between the sheet appearing and its field taking focus
@@ -54,17 +61,29 @@ public:
     [[nodiscard]] QString headerOriginal() const;
     [[nodiscard]] QString avatarInitial() const;
 
+    // The number as typed; empty stands for the catalog's number, `defaultNumber`.
+    [[nodiscard]] QString customNumber() const { return m_customNumber; }
+    void setCustomNumber(const QString &number);
+    [[nodiscard]] QString defaultNumber() const;
+    // Why the field cannot be saved as it is; empty when it can.
+    [[nodiscard]] QString nameError() const;
+    [[nodiscard]] QString numberError() const;
+    [[nodiscard]] bool canSave() const { return nameError().isEmpty() && numberError().isEmpty(); }
+
     // Shows the editor for a caller, starting from its stored name.
     void show(int index);
     Q_INVOKABLE void restoreOriginal();
     Q_INVOKABLE void clear() { setCustomName(QString()); }
     Q_INVOKABLE void submit() { setTextFieldFocused(false); }
+    // Stores the name and number and closes; does nothing while `canSave` is false.
     Q_INVOKABLE void save();
     Q_INVOKABLE void dismiss();
 
 Q_SIGNALS:
     void showingChanged();
     void customNameChanged();
+    void customNumberChanged();
+    void canSaveChanged();
     void textFieldFocusedChanged();
 
 private:
@@ -73,6 +92,7 @@ private:
     bool m_showing = false;
     int m_callerIndex = 0;
     QString m_customName;
+    QString m_customNumber;
     bool m_textFieldFocused = false;
     // Counts showings, so a focus step meant for an earlier one does nothing.
     quint64 m_showings = 0;

@@ -3,7 +3,10 @@
 #include "screens/main/audiopickerview.h"
 #include "screens/main/contentview.h"
 
+#include "callers/contactfields.h"
+#include "callers/contactnamemanager.h"
 #include "platform/runloop.h"
+#include "screens/settings/contactfieldmessages.h"
 
 CustomAudioEditView::CustomAudioEditView(QObject *parent)
     : QObject(parent)
@@ -26,7 +29,32 @@ void CustomAudioEditView::setEditedCallerName(const QString &name)
     if (m_editedCallerName != name) {
         m_editedCallerName = name;
         Q_EMIT editedCallerNameChanged();
+        Q_EMIT canSaveChanged();
     }
+}
+
+void CustomAudioEditView::setEditedCallerNumber(const QString &number)
+{
+    if (m_editedCallerNumber != number) {
+        m_editedCallerNumber = number;
+        Q_EMIT editedCallerNumberChanged();
+        Q_EMIT canSaveChanged();
+    }
+}
+
+QString CustomAudioEditView::defaultCallerNumber() const
+{
+    return ContactNameManager::defaultCustomCallerNumber;
+}
+
+QString CustomAudioEditView::callerNameError() const
+{
+    return ContactFieldMessages::forName(m_editedCallerName);
+}
+
+QString CustomAudioEditView::callerNumberError() const
+{
+    return ContactFieldMessages::forNumber(m_editedCallerNumber);
 }
 
 void CustomAudioEditView::setEditedFileName(const QString &name)
@@ -66,6 +94,7 @@ void CustomAudioEditView::appear()
     }
     setEditedCallerName(m_presenter->customCallerName());
     setEditedFileName(m_presenter->customAudioName());
+    setEditedCallerNumber(m_presenter->names().customCallerNumber().value_or(QString()));
     setCallerNameFocused(false);
     setFileNameFocused(false);
     const quint64 showing = ++m_showings;
@@ -96,16 +125,24 @@ void CustomAudioEditView::reset()
     setEditedCallerName(resetCallerName);
     const auto url = m_presenter ? m_presenter->customAudioURL() : std::nullopt;
     setEditedFileName(url ? AudioPickerView::nameOfFile(*url) : resetFileName);
+    setEditedCallerNumber(QString());
 }
 
 void CustomAudioEditView::save()
 {
+    if (!canSave()) {
+        return;
+    }
     if (m_presenter) {
         if (!m_editedCallerName.isEmpty()) {
             m_presenter->setCustomCallerName(m_editedCallerName);
         }
         if (!m_editedFileName.isEmpty()) {
             m_presenter->setCustomAudioName(m_editedFileName);
+        }
+        const QString number = ContactFields::storedNumber(m_editedCallerNumber);
+        if (number != m_presenter->names().customCallerNumber().value_or(QString())) {
+            m_presenter->setCustomCallerNumber(number);
         }
     }
     Q_EMIT dismissRequested();

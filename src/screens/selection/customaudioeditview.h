@@ -7,8 +7,10 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The editor of the recording's caller name and label. It writes the main screen's two names
-// on `save` only, and never empties them: an empty field keeps the former value.
+// The editor of the recording's caller name, number and label. It writes the main screen's two
+// names on `save` only, and never empties them: an empty field keeps the former value. An empty
+// number field puts the default number back. `save` refuses while a field holds what would be
+// refused (the field's message says why).
 class CustomAudioEditView : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,12 @@ class CustomAudioEditView : public QObject
     Q_PROPERTY(
         bool fileNameFocused READ fileNameFocused WRITE setFileNameFocused NOTIFY focusChanged)
     Q_PROPERTY(QString fileLine READ fileLine NOTIFY fileLineChanged)
+    Q_PROPERTY(QString editedCallerNumber READ editedCallerNumber WRITE setEditedCallerNumber NOTIFY
+                   editedCallerNumberChanged)
+    Q_PROPERTY(QString defaultCallerNumber READ defaultCallerNumber CONSTANT)
+    Q_PROPERTY(QString callerNameError READ callerNameError NOTIFY editedCallerNameChanged)
+    Q_PROPERTY(QString callerNumberError READ callerNumberError NOTIFY editedCallerNumberChanged)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
 
 public:
     // seconds between the sheet appearing and the caller name field taking focus
@@ -44,6 +52,17 @@ public:
     void setFileNameFocused(bool focused);
     // The recording's file name with its extension, or "No file".
     [[nodiscard]] QString fileLine() const;
+    // As typed; empty stands for `defaultCallerNumber`.
+    [[nodiscard]] QString editedCallerNumber() const { return m_editedCallerNumber; }
+    void setEditedCallerNumber(const QString &number);
+    [[nodiscard]] QString defaultCallerNumber() const;
+    // Why the field cannot be saved as it is; empty when it can.
+    [[nodiscard]] QString callerNameError() const;
+    [[nodiscard]] QString callerNumberError() const;
+    [[nodiscard]] bool canSave() const
+    {
+        return callerNameError().isEmpty() && callerNumberError().isEmpty();
+    }
 
     // Each showing starts from the main screen's names.
     void appear();
@@ -51,7 +70,7 @@ public:
     Q_INVOKABLE void submitCallerName();
     Q_INVOKABLE void submitFileName() { setFileNameFocused(false); }
     Q_INVOKABLE void reset();
-    // Writes the names back; the sheet then closes.
+    // Writes the names and number back; the sheet then closes. Nothing while `canSave` is false.
     Q_INVOKABLE void save();
 
 Q_SIGNALS:
@@ -59,12 +78,15 @@ Q_SIGNALS:
     void editedFileNameChanged();
     void focusChanged();
     void fileLineChanged();
+    void editedCallerNumberChanged();
+    void canSaveChanged();
     void dismissRequested();
 
 private:
     QPointer<ContentView> m_presenter;
     QString m_editedCallerName;
     QString m_editedFileName;
+    QString m_editedCallerNumber;
     bool m_callerNameFocused = false;
     bool m_fileNameFocused = false;
     quint64 m_showings = 0;

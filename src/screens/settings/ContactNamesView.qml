@@ -4,8 +4,9 @@ import QtQuick
 import Calvento.Common
 import Calvento.Settings
 
-// The contact names editor: one row per built-in caller, one row in editing at a time; the
-// row's checkmark stores the names, the reset button forgets them all.
+// The contact names editor: one row per built-in caller with its name and number, one row in
+// editing at a time; the row's checkmark stores the names and numbers, the reset button forgets
+// the names. What the store would refuse is said under the row, which then stays in editing.
 SheetPage {
     id: page
 
@@ -32,6 +33,11 @@ SheetPage {
                 required property string name
                 required property bool isEditing
                 required property string actionName
+                required property string number
+                required property string shownNumber
+                required property string defaultNumber
+                required property string nameError
+                required property string numberError
 
                 objectName: "contactRow" + index
                 implicitHeight: Math.max(Theme.rowHeight, column.implicitHeight + 2 * Theme.spacingM)
@@ -79,8 +85,50 @@ SheetPage {
                         visible: row.isEditing
                         label: qsTr("Custom name")
                         placeholderText: qsTr("Custom name")
+                        accent: row.nameError !== "" ? Theme.red : Theme.indigo
+                        Accessible.description: row.nameError !== "" ? row.nameError : placeholderText
                         text: row.name
                         onTextEdited: page.names.setName(row.index, text)
+                    }
+                    TextLabel {
+                        objectName: "nameError"
+                        width: parent.width
+                        visible: text !== ""
+                        text: row.nameError
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Theme.fontFootnote
+                        color: Theme.red
+                    }
+                    TextLabel {
+                        objectName: "numberText"
+                        width: parent.width
+                        visible: !row.isEditing
+                        text: row.shownNumber
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.fontFootnote
+                        color: Theme.secondary
+                    }
+                    InputField {
+                        objectName: "numberField"
+                        width: parent.width
+                        visible: row.isEditing
+                        label: qsTr("Phone number")
+                        placeholderText: row.defaultNumber
+                        inputMethodHints: Qt.ImhDialableCharactersOnly | Qt.ImhNoPredictiveText
+                        accent: row.numberError !== "" ? Theme.red : Theme.indigo
+                        Accessible.description: row.numberError !== "" ? row.numberError
+                                                                       : qsTr("Leave empty to show %1.").arg(row.defaultNumber)
+                        text: row.number
+                        onTextEdited: page.names.setNumber(row.index, text)
+                    }
+                    TextLabel {
+                        objectName: "numberError"
+                        width: parent.width
+                        visible: text !== ""
+                        text: row.numberError
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Theme.fontFootnote
+                        color: Theme.red
                     }
                 }
                 SymbolButton {
@@ -94,6 +142,8 @@ SheetPage {
                     symbolSize: 26
                     color: Theme.blue
                     text: row.actionName
+                    // Refused while the row holds what the store would refuse; this says why.
+                    Accessible.description: row.nameError !== "" ? row.nameError : row.numberError
                     onClicked: page.names.rowAction(row.index)
                 }
             }

@@ -1,7 +1,9 @@
 #include "contactnamesview.h"
 
 #include "callers/caller.h"
+#include "callers/contactfields.h"
 #include "callers/contactnamemanager.h"
+#include "contactfieldmessages.h"
 #include "platform/preferencesstore.h"
 
 #include <QJsonDocument>
@@ -59,6 +61,18 @@ QVariant ContactNamesView::data(const QModelIndex &index, int role) const
     case ActionNameRole:
         return (editing ? QStringLiteral("Save Contact %1") : QStringLiteral("Edit Contact %1"))
             .arg(row + 1);
+    case NumberRole:
+        return numberAt(row);
+    case ShownNumberRole: {
+        const QString number = ContactFields::storedNumber(numberAt(row));
+        return number.isEmpty() ? Caller::defaultCallers().value(row).phoneNumber : number;
+    }
+    case DefaultNumberRole:
+        return Caller::defaultCallers().value(row).phoneNumber;
+    case NameErrorRole:
+        return ContactFieldMessages::forName(nameAt(row));
+    case NumberErrorRole:
+        return ContactFieldMessages::forNumber(numberAt(row));
     default:
         return {};
     }
@@ -69,7 +83,12 @@ QHash<int, QByteArray> ContactNamesView::roleNames() const
     return {{CaptionRole, "caption"},
             {NameRole, "name"},
             {IsEditingRole, "isEditing"},
-            {ActionNameRole, "actionName"}};
+            {ActionNameRole, "actionName"},
+            {NumberRole, "number"},
+            {ShownNumberRole, "shownNumber"},
+            {DefaultNumberRole, "defaultNumber"},
+            {NameErrorRole, "nameError"},
+            {NumberErrorRole, "numberError"}};
 }
 
 QString ContactNamesView::nameAt(int row) const
@@ -81,10 +100,26 @@ QString ContactNamesView::nameAt(int row) const
     return Caller::defaultCallers().value(row).name;
 }
 
+QString ContactNamesView::numberAt(int row) const
+{
+    const auto it = m_customNumbers.constFind(QString::number(row));
+    if (it != m_customNumbers.cend()) {
+        return it.value();
+    }
+    return Caller::defaultCallers().value(row).phoneNumber;
+}
+
+bool ContactNamesView::rowIsValid(int row) const
+{
+    return ContactFields::nameFits(nameAt(row)) &&
+           ContactFields::checkNumber(numberAt(row)) == ContactFields::NumberProblem::none;
+}
+
 void ContactNamesView::begin()
 {
     setEditingIndex(std::nullopt);
     m_customNames.clear();
+    m_customNumbers.clear();
     refreshRows();
     loadNames();
 }
@@ -92,11 +127,16 @@ void ContactNamesView::begin()
 void ContactNamesView::loadNames()
 {
     const auto names = decodeNames(m_store.data(ContactNameManager::customNamesKey, {}));
-    if (!names) {
-        return;
+    if (names) {
+        m_customNames = *names;
     }
-    m_customNames = *names;
-    refreshRows();
+    const auto numbers = decodeNames(m_store.data(ContactNameManager::customNumbersKey, {}));
+    if (numbers) {
+        m_customNumbers = *numbers;
+    }
+    if (names || numbers) {
+        refreshRows();
+    }
 }
 
 void ContactNamesView::rowAction(int row)
@@ -104,9 +144,14 @@ void ContactNamesView::rowAction(int row)
     if (row < 0 || row >= rowCount()) {
         return;
     }
+    // The row in editing keeps the focus until what it holds may be stored.
+    if (m_editingIndex && !rowIsValid(*m_editingIndex)) {
+        return;
+    }
     if (m_editingIndex == row) {
-        saveNames();
-        setEditingIndex(std::nullopt);
+        if (saveNames()) {
+            setEditingIndex(std::nullopt);
+        }
         return;
     }
     setEditingIndex(row);
@@ -119,18 +164,60 @@ void ContactNamesView::setName(int row, const QString &name)
     }
     m_customNames.insert(QString::number(row), name);
     const QModelIndex at = index(row);
-    Q_EMIT dataChanged(at, at, {NameRole});
+    Q_EMIT dataChanged(at, at, {NameRole, NameErrorRole});
 }
 
-void ContactNamesView::saveNames()
+void ContactNamesView::setNumber(int row, const QString &number)
 {
-    // The name store's own format, written here without its change notice.
+    if (row < 0 || row >= rowCount()) {
+        return;
+    }
+    m_customNumbers.insert(QString::number(row), number);
+    const QModelIndex at = index(row);
+    Q_EMIT dataChanged(at, at, {NumberRole, ShownNumberRole, NumberErrorRole});
+}
+
+bool ContactNamesView::saveNames()
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!rowIsValid(row)) {
+            return false;
+        }
+    }
+    // The name store's own formats, written here without its change notice.
     m_store.setData(ContactNameManager::customNamesKey, ContactNameManager::encode(m_customNames));
+
+    // Over the numbers as stored now, so the recording caller's number, which this editor does
+    // not show, stays as another editor left it.
+    const QByteArray before = m_store.data(ContactNameManager::customNumbersKey, {});
+    QMap<QString, QString> numbers = decodeNames(before).value_or(QMap<QString, QString>());
+    for (int row = 0; row < rowCount(); ++row) {
+        const QString key = QString::number(row);
+        const QString number = ContactFields::storedNumber(m_customNumbers.value(key));
+        if (number.isEmpty()) {
+            numbers.remove(key);
+        } else {
+            numbers.insert(key, number);
+        }
+    }
+    const QByteArray after = ContactNameManager::encode(numbers);
+    // A file from before the numbers gets them only once one is given.
+    if (after != before && !(before.isEmpty() && numbers.isEmpty())) {
+        m_store.setData(ContactNameManager::customNumbersKey, after);
+    }
+    // The rows' emptied numbers are gone, and show the catalog's again.
+    for (auto it = m_customNumbers.begin(); it != m_customNumbers.end();) {
+        it = ContactFields::storedNumber(it.value()).isEmpty() ? m_customNumbers.erase(it) : ++it;
+    }
+    refreshRows();
+    return true;
 }
 
 void ContactNamesView::resetNames()
 {
     m_customNames.clear();
+    m_customNumbers = decodeNames(m_store.data(ContactNameManager::customNumbersKey, {}))
+                          .value_or(QMap<QString, QString>());
     m_store.setData(ContactNameManager::customNamesKey, QByteArray());
     setEditingIndex(std::nullopt);
     refreshRows();
@@ -155,6 +242,7 @@ void ContactNamesView::setEditingIndex(std::optional<int> row)
 void ContactNamesView::refreshRows()
 {
     if (rowCount() > 0) {
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {NameRole});
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1),
+                           {NameRole, NameErrorRole, NumberRole, ShownNumberRole, NumberErrorRole});
     }
 }

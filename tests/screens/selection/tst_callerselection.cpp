@@ -26,11 +26,22 @@ struct SelectionFixture : ScreenFixture {
         return ContactNameManager::decode(
             store.data(ContactNameManager::customNamesKey).value_or(QByteArray()));
     }
+    [[nodiscard]] Names storedNumbers() const
+    {
+        return ContactNameManager::decode(
+            store.data(ContactNameManager::customNumbersKey).value_or(QByteArray()));
+    }
 
     std::unique_ptr<CallerSelectionSheet> sheet;
 };
 
 const QUrl recording = QUrl::fromLocalFile(QStringLiteral("/home/user/Music/talk.final.mp3"));
+
+const QString lettersMessage =
+    QStringLiteral("Use only digits, spaces and - . ( ), with + at the start if needed.");
+const QString digitsMessage = QStringLiteral("A phone number has at most 20 digits.");
+const QString nameMessage = QStringLiteral("A name can have at most 100 characters.");
+const QString emoji = QStringLiteral("\U0001F600");
 
 } // namespace
 
@@ -354,6 +365,125 @@ private Q_SLOTS:
         QCOMPARE(f.screen().displayName(1), after.value(u"1"_s, u"Dr. Martin"_s));
     }
 
+    // What the editor's save does with each name and number: stored, or refused with the
+    // field's message while the sheet stays open.
+    void callerEditorSaveRefusesWhatTheStoreWould_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("nameError");
+        QTest::addColumn<QString>("numberError");
+        QTest::addColumn<Names>("names");
+        QTest::addColumn<Names>("numbers");
+
+        const Names before{{u"1"_s, u"Sarah"_s}};
+        const Names numbersBefore{{u"1"_s, u"0611"_s}, {u"custom"_s, u"0799"_s}};
+        QTest::newRow("a new number")
+            << u"Sarah"_s << u"+33 6 47 28 19 53"_s << QString() << QString() << before
+            << Names{{u"1"_s, u"+33 6 47 28 19 53"_s}, {u"custom"_s, u"0799"_s}};
+        QTest::newRow("kept without its blanks around")
+            << u"Sarah"_s << u" 01 45 "_s << QString() << QString() << before
+            << Names{{u"1"_s, u"01 45"_s}, {u"custom"_s, u"0799"_s}};
+        QTest::newRow("cleared: the default again")
+            << u"Sarah"_s << QString() << QString() << QString() << before
+            << Names{{u"custom"_s, u"0799"_s}};
+        QTest::newRow("letters") << u"Dr. Who"_s << u"01 45 CALL"_s << QString() << lettersMessage
+                                 << before << numbersBefore;
+        QTest::newRow("a plus inside")
+            << u"Dr. Who"_s << u"01+45"_s << QString() << lettersMessage << before << numbersBefore;
+        QTest::newRow("21 digits") << u"Dr. Who"_s << QString(21, u'1') << QString()
+                                   << digitsMessage << before << numbersBefore;
+        QTest::newRow("20 digits")
+            << u"Sarah"_s << QString(20, u'1') << QString() << QString() << before
+            << Names{{u"1"_s, QString(20, u'1')}, {u"custom"_s, u"0799"_s}};
+        QTest::newRow("a name of 100") << QString(100, u'n') << u"0611"_s << QString() << QString()
+                                       << Names{{u"1"_s, QString(100, u'n')}} << numbersBefore;
+        QTest::newRow("a name of 99 and an emoji")
+            << QString(99, u'n') + emoji << u"0611"_s << QString() << QString()
+            << Names{{u"1"_s, QString(99, u'n') + emoji}} << numbersBefore;
+        QTest::newRow("a name of 101") << QString(101, u'n') << u"0622"_s << nameMessage
+                                       << QString() << before << numbersBefore;
+        QTest::newRow("a name of 100 and an emoji")
+            << QString(100, u'n') + emoji << u"0622"_s << nameMessage << QString() << before
+            << numbersBefore;
+        QTest::newRow("both wrong") << QString(101, u'n') << u"x"_s << nameMessage << lettersMessage
+                                    << before << numbersBefore;
+    }
+
+    void callerEditorSaveRefusesWhatTheStoreWould()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        QFETCH(QString, nameError);
+        QFETCH(QString, numberError);
+        QFETCH(Names, names);
+        QFETCH(Names, numbers);
+
+        SelectionFixture f;
+        f.names.setCustomName(u"Sarah"_s, 1);
+        QVERIFY(f.names.setCustomNumber(u"0611"_s, 1));
+        QVERIFY(f.names.setCustomCallerNumber(u"0799"_s));
+        f.engine.runLoop.runPending();
+        CallerEditView &edit = *f.sheet->callerEdit();
+        f.sheet->editCaller(1);
+        QCOMPARE(edit.customNumber(), u"0611"_s);
+        QCOMPARE(edit.defaultNumber(), u"+33145678900"_s);
+        QSignalSpy canSave(&edit, &CallerEditView::canSaveChanged);
+
+        edit.setCustomName(name);
+        edit.setCustomNumber(number);
+        const bool valid = nameError.isEmpty() && numberError.isEmpty();
+        QCOMPARE(edit.nameError(), nameError);
+        QCOMPARE(edit.numberError(), numberError);
+        QCOMPARE(edit.canSave(), valid);
+        QCOMPARE(edit.property("canSave").toBool(), valid);
+        QVERIFY(!canSave.isEmpty());
+        edit.save();
+
+        QCOMPARE(edit.showing(), !valid);
+        QCOMPARE(f.storedNames(), names);
+        QCOMPARE(f.storedNumbers(), numbers);
+        f.engine.runLoop.runPending();
+        QCOMPARE(f.names.resolvePhoneNumber(Caller::defaultCallers().at(1), 1),
+                 numbers.value(u"1"_s, u"+33145678900"_s));
+        if (!valid) {
+            // Put right, the same showing saves.
+            edit.setCustomName(u"Dr. Who"_s);
+            edit.setCustomNumber(u"01 45"_s);
+            QVERIFY(edit.canSave());
+            edit.save();
+            QVERIFY(!edit.showing());
+            QCOMPARE(f.storedNames(), (Names{{u"1"_s, u"Dr. Who"_s}}));
+            QCOMPARE(f.storedNumbers().value(u"1"_s), u"01 45"_s);
+        }
+    }
+
+    void callerEditorWritesAnUnchangedNumberNot()
+    {
+        SelectionFixture f;
+        CallerEditView &edit = *f.sheet->callerEdit();
+        f.sheet->editCaller(2);
+        QCOMPARE(edit.customNumber(), QString());
+        edit.setCustomName(u"Boss"_s);
+        edit.save();
+        // One change, one announcement; the numbers' key is not made.
+        f.engine.runLoop.runPending();
+        QCOMPARE(f.names.version(), 1);
+        QCOMPARE(f.store.data(ContactNameManager::customNumbersKey), std::nullopt);
+        f.screen().selectCaller(2);
+        f.screen().activateCall();
+        QCOMPARE(f.pendingCall().caller.name, u"Boss"_s);
+        QCOMPARE(f.pendingCall().caller.phoneNumber, u"+33198765432"_s);
+
+        f.sheet->editCaller(2);
+        edit.setCustomNumber(u"01 98 00 00 01"_s);
+        edit.save();
+        f.engine.runLoop.runPending();
+        QCOMPARE(f.names.version(), 3); // the name again, and the number
+        f.screen().activateCall();
+        QCOMPARE(f.pendingCall().caller.phoneNumber, u"01 98 00 00 01"_s);
+    }
+
     void closingTheEditorWithoutSavingStoresNothing()
     {
         SelectionFixture f;
@@ -425,6 +555,84 @@ private Q_SLOTS:
         f.sheet->setShowingCustomAudioEdit(false);
         QCOMPARE(f.screen().customCallerName(), formerCaller);
         QCOMPARE(f.screen().customAudioName(), formerName);
+    }
+
+    void recordingEditorNumber_data()
+    {
+        QTest::addColumn<QString>("callerName");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("nameError");
+        QTest::addColumn<QString>("numberError");
+        QTest::addColumn<QString>("savedCaller");
+        QTest::addColumn<QString>("shownNumber");
+
+        QTest::newRow("a number") << u"Boss"_s << u"06 47 28 19 53"_s << QString() << QString()
+                                  << u"Boss"_s << u"06 47 28 19 53"_s;
+        QTest::newRow("cleared: the default")
+            << u"Boss"_s << QString() << QString() << QString() << u"Boss"_s << u"+33647281953"_s;
+        QTest::newRow("letters") << u"Boss"_s << u"boss's phone"_s << QString() << lettersMessage
+                                 << u"Lea"_s << u"0799"_s;
+        QTest::newRow("21 digits") << u"Boss"_s << QString(21, u'2') << QString() << digitsMessage
+                                   << u"Lea"_s << u"0799"_s;
+        QTest::newRow("a caller name of 100") << QString(100, u'b') << u"0799"_s << QString()
+                                              << QString() << QString(100, u'b') << u"0799"_s;
+        QTest::newRow("a caller name of 101")
+            << QString(101, u'b') << u"0799"_s << nameMessage << QString() << u"Lea"_s << u"0799"_s;
+        QTest::newRow("a caller name of 100 and an emoji")
+            << QString(100, u'b') + emoji << u"0799"_s << nameMessage << QString() << u"Lea"_s
+            << u"0799"_s;
+    }
+
+    void recordingEditorNumber()
+    {
+        QFETCH(QString, callerName);
+        QFETCH(QString, number);
+        QFETCH(QString, nameError);
+        QFETCH(QString, numberError);
+        QFETCH(QString, savedCaller);
+        QFETCH(QString, shownNumber);
+
+        SelectionFixture f;
+        f.screen().setCustomAudio(recording, QStringLiteral("talk.final"));
+        f.screen().setCustomCallerName(QStringLiteral("Lea"));
+        f.screen().setUseCustomAudio(true);
+        QVERIFY(f.screen().setCustomCallerNumber(u"0799"_s));
+        CustomAudioEditView &edit = *f.sheet->customAudioEdit();
+        f.sheet->setShowingCustomAudioEdit(true);
+        QCOMPARE(edit.editedCallerNumber(), u"0799"_s);
+        QCOMPARE(edit.defaultCallerNumber(), u"+33647281953"_s);
+
+        edit.setEditedCallerName(callerName);
+        edit.setEditedCallerNumber(number);
+        const bool valid = nameError.isEmpty() && numberError.isEmpty();
+        QCOMPARE(edit.callerNameError(), nameError);
+        QCOMPARE(edit.callerNumberError(), numberError);
+        QCOMPARE(edit.canSave(), valid);
+        edit.save();
+
+        QCOMPARE(f.sheet->showingCustomAudioEdit(), !valid);
+        QCOMPARE(f.screen().customCallerName(), savedCaller);
+        QCOMPARE(f.screen().customCallerNumber(), shownNumber);
+        f.screen().activateCall();
+        QCOMPARE(f.pendingCall().caller.phoneNumber, shownNumber);
+        QCOMPARE(f.pendingCall().caller.name, savedCaller);
+    }
+
+    void recordingEditorResetClearsTheNumber()
+    {
+        SelectionFixture f;
+        QVERIFY(f.screen().setCustomCallerNumber(u"0799"_s));
+        CustomAudioEditView &edit = *f.sheet->customAudioEdit();
+        f.sheet->setShowingCustomAudioEdit(true);
+        edit.setEditedCallerNumber(u"x"_s);
+        QVERIFY(!edit.canSave());
+        edit.reset();
+        QCOMPARE(edit.editedCallerNumber(), QString());
+        QVERIFY(edit.canSave());
+        // Nothing written before "Save Changes".
+        QCOMPARE(f.screen().customCallerNumber(), u"0799"_s);
+        edit.save();
+        QCOMPARE(f.screen().customCallerNumber(), ContactNameManager::defaultCustomCallerNumber);
     }
 
     void recordingEditorSave_data()

@@ -25,6 +25,10 @@ const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n    id
 
 const QUrl recording = QUrl::fromLocalFile(u"/home/me/Boss call.m4a"_s);
 
+const QString lettersMessage =
+    u"Use only digits, spaces and - . ( ), with + at the start if needed."_s;
+const QString nameMessage = u"A name can have at most 100 characters."_s;
+
 // Types plain ASCII text into the focused item, key by key.
 void typeText(QQuickWindow &window, const QString &text)
 {
@@ -330,6 +334,121 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.find(u"callerEditSheet"_s)->isVisible());
         QCOMPARE(s.named(u"Dr. Who, Doctor"_s).size(), 2); // the grid and the main screen
         QCOMPARE(s.named(u"Edit Dr. Who"_s).size(), 1);
+    }
+
+    // Both editors by keyboard: the number field is the stop after the name field, a wrong
+    // number or an overlong name is said under its field and to a screen reader, and the save
+    // button stays off until it is put right.
+    void wrongInputIsSaidAndNotSaved_data()
+    {
+        QTest::addColumn<bool>("recordingEditor");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("nameField");
+        QTest::addColumn<QString>("numberField");
+        QTest::addColumn<QString>("numberError");
+        QTest::addColumn<QString>("nameError");
+        QTest::addColumn<QString>("save");
+
+        QTest::newRow("caller editor")
+            << false << u"callerEditSheet"_s << u"Custom Name"_s << u"Phone Number"_s
+            << u"numberError"_s << u"nameError"_s << u"Save"_s;
+        QTest::newRow("recording editor")
+            << true << u"customAudioEditSheet"_s << u"Caller Name"_s << u"Caller Number"_s
+            << u"callerNumberError"_s << u"callerNameError"_s << u"Save Changes"_s;
+    }
+
+    void wrongInputIsSaidAndNotSaved()
+    {
+        QFETCH(bool, recordingEditor);
+        QFETCH(QString, sheet);
+        QFETCH(QString, nameField);
+        QFETCH(QString, numberField);
+        QFETCH(QString, numberError);
+        QFETCH(QString, nameError);
+        QFETCH(QString, save);
+
+        LoadedScreen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        if (recordingEditor) {
+            s.screen->setCustomAudio(recording, u"Boss call"_s);
+            s.screen->setCustomCallerName(u"Boss"_s);
+            s.screen->setUseCustomAudio(true);
+        }
+        if (recordingEditor) {
+            s.screen->setShowingCallerSelection(true);
+            QTRY_VERIFY(s.settled(u"callerSelectionSheet"_s));
+            s.sheet = s.view->findChild<CallerSelectionSheet *>();
+            QVERIFY(s.sheet);
+        } else {
+            s.openMore();
+        }
+        s.press(recordingEditor ? u"Edit custom audio"_s : u"Edit Office"_s);
+        QTRY_VERIFY(s.settled(sheet));
+        s.f.engine.runLoop.advance(0.3);
+        QQuickItem *name = s.named(nameField, s.selection()).value(0);
+        QQuickItem *number = s.named(numberField, s.selection()).value(0);
+        QVERIFY(name && number);
+        QTRY_VERIFY(name->hasActiveFocus());
+        const QString shownByDefault = recordingEditor ? u"+33647281953"_s : u"+33198765432"_s;
+        QCOMPARE(number->property("placeholderText").toString(), shownByDefault);
+        QAccessibleInterface *numberAccessible = QAccessible::queryAccessibleInterface(number);
+        QCOMPARE(numberAccessible->role(), QAccessible::EditableText);
+        QCOMPARE(numberAccessible->text(QAccessible::Description),
+                 u"Leave empty to show %1."_s.arg(shownByDefault));
+
+        if (recordingEditor) {
+            QTest::keyClick(&s.window, Qt::Key_Tab); // the label's field comes between
+        }
+        QTest::keyClick(&s.window, Qt::Key_Tab);
+        QTRY_VERIFY(number->hasActiveFocus());
+        typeText(s.window, u"01 CALL"_s);
+
+        QCOMPARE(s.textOf(numberError), lettersMessage);
+        QVERIFY(LoadedScreen::isShown(s.find(numberError)));
+        QCOMPARE(s.named(lettersMessage, s.selection()).size(), 1);
+        QCOMPARE(numberAccessible->text(QAccessible::Description), lettersMessage);
+        QQuickItem *saveButton = s.named(save, s.selection()).value(0);
+        QVERIFY(saveButton);
+        // Off, and saying why to whoever presses it anyway.
+        QVERIFY(!saveButton->isEnabled());
+        QCOMPARE(QAccessible::queryAccessibleInterface(saveButton)->text(QAccessible::Description),
+                 lettersMessage);
+        LoadedScreen::press(saveButton);
+        QVERIFY(LoadedScreen::isShown(s.find(sheet)));
+        QCOMPARE(s.f.store.data(ContactNameManager::customNumbersKey), std::nullopt);
+
+        // An overlong name too: its own message, on its own field.
+        name->forceActiveFocus();
+        QTest::keyClick(&s.window, Qt::Key_A, Qt::ControlModifier);
+        typeText(s.window, QString(101, u'n'));
+        QCOMPARE(s.textOf(nameError), nameMessage);
+        QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Description),
+                 nameMessage);
+        QTest::keyClick(&s.window, Qt::Key_Backspace);
+        QTRY_COMPARE(s.textOf(nameError), QString());
+        QVERIFY(!LoadedScreen::isShown(s.find(nameError)));
+
+        // Put right, the number saves and rings.
+        number->forceActiveFocus();
+        QTest::keyClick(&s.window, Qt::Key_A, Qt::ControlModifier);
+        typeText(s.window, u"01 98 00 11 22"_s);
+        QTRY_VERIFY(!LoadedScreen::isShown(s.find(numberError)));
+        QVERIFY(saveButton->isEnabled());
+        QCOMPARE(QAccessible::queryAccessibleInterface(saveButton)->text(QAccessible::Description),
+                 QString());
+        LoadedScreen::press(saveButton);
+        s.f.engine.runLoop.runPending();
+        QTRY_VERIFY(!s.find(sheet)->isVisible());
+        if (recordingEditor) {
+            QCOMPARE(s.f.names.customCallerNumber(), std::optional(u"01 98 00 11 22"_s));
+            QCOMPARE(s.screen->customCallerName(), QString(100, u'n'));
+        } else {
+            QCOMPARE(s.f.names.customNumberForIndex(2), std::optional(u"01 98 00 11 22"_s));
+            QCOMPARE(s.f.names.customNameForIndex(2), std::optional(QString(100, u'n')));
+            s.screen->selectCaller(2);
+        }
+        s.screen->activateCall();
+        QCOMPARE(s.f.pendingCall().caller.phoneNumber, u"01 98 00 11 22"_s);
     }
 
     void draggingTheEditorAwayKeepsTheName()
