@@ -78,7 +78,8 @@ void AppController::ensureCallManager()
                     m_contentView->followScheduledCall(scheduledDate);
                 }
             });
-    m_intents = std::make_unique<AppIntentHandler>(*m_engine, p.notificationCenter, &m_analytics);
+    m_intents = std::make_unique<AppIntentHandler>(*m_engine, p.notificationCenter, &m_analytics,
+                                                   &m_contactNames);
 }
 
 void AppController::launch(bool forAction)
