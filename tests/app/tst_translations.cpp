@@ -2,11 +2,12 @@
 // and the main screen shows it.
 #include "../screens/screenfixture.h"
 
+#include "quickitems.h"
+
 #include "app/localetranslator.h"
 #include "screens/main/contentview.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,19 +17,14 @@
 
 namespace {
 
-const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n    id: host\n"
-                           "    required property ContentViewState screenState\n"
-                           "    width: 400; height: 800\n"
-                           "    ContentView { contentView: host.screenState }\n}\n";
-
+// Every text drawn under `item`, shown or not.
 QStringList textsUnder(QQuickItem *item)
 {
     QStringList texts;
-    for (QQuickItem *child : item->childItems()) {
+    for (QQuickItem *child : QuickItems::allItems(item)) {
         if (child->metaObject()->indexOfProperty("font") >= 0) {
             texts.append(child->property("text").toString());
         }
-        texts.append(textsUnder(child));
     }
     return texts;
 }
@@ -50,13 +46,11 @@ private Q_SLOTS:
 
         ScreenFixture f;
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(hostQml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(
-            {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())}}));
+        const std::unique_ptr<QObject> root =
+            QuickItems::create(engine, mainScreenHost,
+                               {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())}});
         auto *item = qobject_cast<QQuickItem *>(root.get());
-        QVERIFY2(item, qPrintable(component.errorString()));
+        QVERIFY(item);
 
         const QStringList texts = textsUnder(item);
         QVERIFY2(texts.contains(QStringLiteral("Qui vous appelle ?")),

@@ -3,7 +3,7 @@
 //
 //   calvento-render-screens OUTPUT_DIR
 
-#include "screenfixture.h"
+#include "mainscreenhost.h"
 
 #include "callers/contactnamemanager.h"
 #include "manualrunloop.h"
@@ -11,6 +11,7 @@
 #include "platform/linux/call/linuxcallprovider.h"
 #include "platform/linux/call/recentcalls.h"
 #include "platform/linux/call/ringtone.h"
+#include "quickitems.h"
 #include "screens/call/callwindowview.h"
 #include "screens/common/symbols.h"
 #include "screens/common/theme.h"
@@ -27,7 +28,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,14 +43,6 @@ namespace {
 
 // milliseconds for the sheets' slide and the fades to settle before a picture is taken
 constexpr int settleTime = 600;
-
-// The window hands the screen its state; so does the host.
-const QByteArray hostQml =
-    "import QtQuick\nimport Calvento.Main\nimport Calvento.Settings\nItem {\n    id: host\n"
-    "    required property ContentViewState screenState\n"
-    "    required property SettingsViewState settingsState\n"
-    "    width: 400; height: 800\n"
-    "    ContentView { contentView: host.screenState; settingsState: host.settingsState }\n}\n";
 
 void settle()
 {
@@ -93,14 +85,12 @@ struct Scene {
     QStringList taps = {};
 };
 
+// The first item named `objectName` under `from` that is visible itself.
 QQuickItem *findItem(QQuickItem *from, const QString &objectName)
 {
-    for (QQuickItem *child : from->childItems()) {
-        if (child->objectName() == objectName && child->isVisible()) {
-            return child;
-        }
-        if (QQuickItem *found = findItem(child, objectName)) {
-            return found;
+    for (QQuickItem *item : QuickItems::findAll(from, objectName)) {
+        if (item->isVisible()) {
+            return item;
         }
     }
     return nullptr;
@@ -287,25 +277,19 @@ int main(int argc, char *argv[])
                 QQuickWindow window;
                 window.resize(400, 800);
                 QQmlEngine engine;
-                // The modules are linked in; their qmldir files live in the resources.
-                engine.addImportPath(QStringLiteral("qrc:/"));
-                QQmlComponent component(&engine);
-                component.setData(scene.host.isEmpty() ? hostQml : scene.host,
-                                  QUrl(QStringLiteral("qrc:/render/Host.qml")));
                 // The main screen's host takes its state; a help screen's host needs none.
-                std::unique_ptr<QObject> root(
+                const std::unique_ptr<QQuickItem> root =
                     scene.host.isEmpty()
-                        ? component.createWithInitialProperties(
+                        ? QuickItems::show(
+                              engine, window, mainScreenWithSettingsHost,
                               {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())},
                                {QStringLiteral("settingsState"), QVariant::fromValue(&settings)}})
-                        : component.create());
-                auto *item = qobject_cast<QQuickItem *>(root.get());
+                        : QuickItems::show(engine, window, scene.host);
+                QQuickItem *item = root.get();
                 if (!item) {
-                    QTextStream(stderr) << component.errorString() << "\n";
+                    QTextStream(stderr) << scene.name << ": the screen cannot be made\n";
                     return 1;
                 }
-                item->setParentItem(window.contentItem());
-                window.show();
                 auto *view = item->childItems().value(0);
                 auto *screen =
                     view ? view->property("contentView").value<ContentView *>() : nullptr;

@@ -6,9 +6,17 @@
 #include "platform/preferencesstore.h"
 #include "screens/main/contentview.h"
 
+#include <QByteArray>
 #include <QTemporaryDir>
 
 #include <memory>
+
+// The main screen as the window hosts it, 400x800, handed its state as "screenState".
+inline const QByteArray mainScreenHost =
+    "import QtQuick\nimport Calvento.Main\nItem {\n    id: host\n"
+    "    required property ContentViewState screenState\n"
+    "    width: 400; height: 800\n"
+    "    ContentView { contentView: host.screenState }\n}\n";
 
 // The main screen on the engine's doubles, a preferences file of its own and one virtual clock.
 struct ScreenFixture {

@@ -3,12 +3,13 @@
 // brings the app down the moment the user asks to import a recording.
 #include "screenfixture.h"
 
+#include "quickitems.h"
+
 #include "screens/main/audiopickerview.h"
 #include "screens/main/contentview.h"
 #include "screens/selection/callerselectionsheet.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -55,13 +56,10 @@ private Q_SLOTS:
     {
         ScreenFixture f;
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(hostQml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(
-            {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())}}));
+        const std::unique_ptr<QObject> root = QuickItems::create(
+            engine, hostQml, {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())}});
         auto *window = qobject_cast<QQuickWindow *>(root.get());
-        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
         f.screen().setShowingAudioPicker(true);

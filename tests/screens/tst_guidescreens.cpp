@@ -1,5 +1,6 @@
 #include "fakeapplication.h"
 #include "manualrunloop.h"
+#include "quickitems.h"
 
 #include "screens/common/symbols.h"
 #include "screens/common/theme.h"
@@ -9,7 +10,6 @@
 #include <QAccessible>
 #include <QFont>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,7 +27,6 @@ struct LoadedGuide {
     explicit LoadedGuide(const QString &screen, bool pushed = false)
     {
         Guides::instance().setServices(&runLoop, &application);
-        engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(400, 800);
         const QString qml =
             pushed ? QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport "
@@ -39,16 +38,11 @@ struct LoadedGuide {
                    : QStringLiteral("import QtQuick\nimport Calvento.Guides\nItem {\n"
                                     "    width: 400; height: 800\n    %1 {}\n}\n")
                          .arg(screen);
-        QQmlComponent component(&engine);
-        component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/test/Host.qml")));
-        root.reset(component.create());
-        host = qobject_cast<QQuickItem *>(root.get());
+        root = QuickItems::show(engine, window, qml.toUtf8());
+        host = root.get();
         if (!host) {
-            qWarning() << component.errorString();
             return;
         }
-        host->setParentItem(window.contentItem());
-        window.show();
         view = pushed ? host->property("currentItem").value<QQuickItem *>()
                       : host->childItems().value(0);
         tips = view ? view->property("tips").value<TipsView *>() : nullptr;
@@ -59,39 +53,15 @@ struct LoadedGuide {
         Guides::instance().setServices(nullptr, nullptr);
     }
 
-    [[nodiscard]] static QList<QQuickItem *> allItems(QQuickItem *from)
-    {
-        QList<QQuickItem *> items;
-        if (!from) {
-            return items;
-        }
-        for (auto *child : from->childItems()) {
-            items.append(child);
-            items.append(allItems(child));
-        }
-        return items;
-    }
-    [[nodiscard]] QList<QQuickItem *> findAll(const QString &objectName) const
-    {
-        QList<QQuickItem *> found;
-        for (auto *item : allItems(host)) {
-            if (item->objectName() == objectName) {
-                found.append(item);
-            }
-        }
-        return found;
-    }
     [[nodiscard]] QQuickItem *find(const QString &objectName) const
     {
-        return findAll(objectName).value(0);
+        return QuickItems::find(host, objectName);
     }
-    // Visible all the way up and inside the window (a swiped-away page is not).
+    // Shown and inside the window (a swiped-away page is not).
     [[nodiscard]] bool isShown(QQuickItem *item) const
     {
-        for (QQuickItem *at = item; at; at = at->parentItem()) {
-            if (!at->isVisible() || at->opacity() <= 0.0) {
-                return false;
-            }
+        if (!QuickItems::isShown(item)) {
+            return false;
         }
         const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         return box.right() > 0 && box.left() < window.width();
@@ -101,9 +71,8 @@ struct LoadedGuide {
                                                  QQuickItem *under = nullptr) const
     {
         QList<QQuickItem *> found;
-        for (auto *item : allItems(under ? under : host)) {
-            if (item->metaObject()->indexOfProperty("font") >= 0 &&
-                item->property("text").toString().contains(text) && isShown(item)) {
+        for (auto *item : QuickItems::shownTexts(under ? under : host, text, Qt::MatchContains)) {
+            if (isShown(item)) {
                 found.append(item);
             }
         }
@@ -112,7 +81,7 @@ struct LoadedGuide {
     // The shown control that assistive technology knows by `name`.
     [[nodiscard]] QQuickItem *accessible(const QString &name) const
     {
-        for (auto *item : allItems(host)) {
+        for (auto *item : QuickItems::allItems(host)) {
             if (item->metaObject()->indexOfProperty("checkable") < 0 || !isShown(item)) {
                 continue;
             }
@@ -123,30 +92,18 @@ struct LoadedGuide {
         }
         return nullptr;
     }
-    // Pressed the way a screen reader or switch device does.
-    static void press(QQuickItem *item)
-    {
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(item);
-        QVERIFY(face && face->actionInterface());
-        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    }
     void key(QQuickItem *item, Qt::Key key)
     {
         item->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(item->hasActiveFocus());
         QTest::keyClick(&window, key);
     }
-    void click(QQuickItem *item)
-    {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
 
     ManualRunLoop runLoop;
     FakeApplication application;
     QQmlEngine engine;
     QQuickWindow window;
-    std::unique_ptr<QObject> root;
+    std::unique_ptr<QQuickItem> root;
     QQuickItem *host = nullptr;
     QQuickItem *view = nullptr;
     TipsView *tips = nullptr;
@@ -158,7 +115,7 @@ void use(LoadedGuide &g, QQuickItem *control, Way way)
 {
     switch (way) {
     case Way::Accessible:
-        LoadedGuide::press(control);
+        QuickItems::press(control);
         break;
     case Way::Enter:
         g.key(control, Qt::Key_Return);
@@ -167,7 +124,7 @@ void use(LoadedGuide &g, QQuickItem *control, Way way)
         g.key(control, Qt::Key_Space);
         break;
     case Way::Mouse:
-        g.click(control);
+        QuickItems::click(control);
         break;
     }
 }
@@ -231,7 +188,7 @@ private Q_SLOTS:
         LoadedGuide g(QStringLiteral("TipsView"));
         QVERIFY(g.tips);
         QVERIFY(QTest::qWaitForWindowExposed(&g.window));
-        LoadedGuide::press(g.accessible(g.tips->tabs().at(tab)));
+        QuickItems::press(g.accessible(g.tips->tabs().at(tab)));
         QCOMPARE(g.tips->selectedTab(), tab);
         QQuickItem *shownPage = g.find(page);
         QTRY_VERIFY(g.isShown(shownPage) && qAbs(shownPage->mapToScene({0, 0}).x()) < 0.5);
@@ -351,10 +308,12 @@ private Q_SLOTS:
         g.tips->setShowingShortcutSetup(true);
         g.tips->shortcutSetup()->advance();
         QTRY_VERIFY(g.accessible(QStringLiteral("Open Shortcuts")));
-        LoadedGuide::press(g.accessible(QStringLiteral("Open Shortcuts")));
+        QuickItems::press(g.accessible(QStringLiteral("Open Shortcuts")));
         QCOMPARE(g.application.openedUrls, QList<QUrl>{QUrl(QStringLiteral("shortcuts://"))});
         QCOMPARE(g.tips->shortcutSetup()->currentStep(), 1);
-        QCOMPARE(g.isShown(g.find(QStringLiteral("settingsUnavailable"))), !desktopOpensIt);
+        QQuickItem *unavailable = g.find(QStringLiteral("settingsUnavailable"));
+        QVERIFY(unavailable);
+        QCOMPARE(g.isShown(unavailable), !desktopOpensIt);
     }
 
     void closeEndsTheWalkthroughAndReopeningStartsOver()
@@ -366,7 +325,7 @@ private Q_SLOTS:
         g.tips->shortcutSetup()->advance();
         QTRY_VERIFY(g.accessible(QStringLiteral("Close")));
         // The tips screen has a "Close" of its own, under the sheet.
-        LoadedGuide::press(g.find(QStringLiteral("setupCloseButton")));
+        QuickItems::press(g.find(QStringLiteral("setupCloseButton")));
         QVERIFY(!g.tips->showingShortcutSetup());
         g.tips->setShowingShortcutSetup(true);
         QTRY_VERIFY(!g.shownTexts(QStringLiteral("Find your keyboard shortcuts")).isEmpty());
@@ -414,12 +373,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&g.window));
         QTRY_COMPARE(g.host->property("busy").toBool(), false);
         QCOMPARE(g.find(QStringLiteral("pageTitle"))->property("text").toString(), title);
-        QCOMPARE(g.findAll(row).size(), rows);
+        QCOMPARE(QuickItems::findAll(g.host, row).size(), rows);
         for (const QString &text : texts) {
             QVERIFY2(!g.shownTexts(text).isEmpty(), qPrintable(text));
         }
         // Back returns to the page that pushed it.
-        LoadedGuide::press(g.accessible(QStringLiteral("Back")));
+        QuickItems::press(g.accessible(QStringLiteral("Back")));
         QTRY_COMPARE(g.host->property("depth").toInt(), 1);
     }
 

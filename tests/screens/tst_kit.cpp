@@ -1,9 +1,10 @@
+#include "quickitems.h"
+
 #include "screens/common/theme.h"
 
 #include <QAccessible>
 #include <QFont>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,20 +17,15 @@ namespace {
 struct Host {
     Host()
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(400, 800);
         // One of each kit control in front, and a sheet with a two-page stack; every activation
         // is written to `log` by the control's name.
-        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(
-                                             CALVENTO_SCREENS_TEST_DATA "/KitHost.qml")));
-        root.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!root) {
-            qWarning() << component.errorString();
-            return;
+        root = QuickItems::show(
+            engine, window,
+            QUrl::fromLocalFile(QStringLiteral(CALVENTO_SCREENS_TEST_DATA "/KitHost.qml")));
+        if (root) {
+            window.requestActivate();
         }
-        root->setParentItem(window.contentItem());
-        window.show();
-        window.requestActivate();
     }
 
     [[nodiscard]] QQuickItem *find(const QString &name) const
@@ -54,16 +50,6 @@ struct Host {
             }
         }
         return false;
-    }
-    bool pressAccessibly(QQuickItem *item, const QString &action = {})
-    {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
-        if (!accessible || !accessible->actionInterface()) {
-            return false;
-        }
-        accessible->actionInterface()->doAction(
-            action.isEmpty() ? QAccessibleActionInterface::pressAction() : action);
-        return true;
     }
 
     QQmlEngine engine;
@@ -103,8 +89,7 @@ private Q_SLOTS:
         QQuickItem *item = h.find(control);
         QVERIFY(item);
 
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&h.window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QuickItems::click(item);
         QCOMPARE(h.log(), QStringList{control});
         h.find(QStringLiteral("sheet"))->setProperty("open", false);
 
@@ -118,7 +103,7 @@ private Q_SLOTS:
         }
         QCOMPARE(h.log().size(), 4);
 
-        QVERIFY(h.pressAccessibly(item));
+        QVERIFY(QuickItems::pressAccessibly(item));
         QCOMPARE(h.log().size(), 5);
         QCOMPARE(h.log().last(), control);
     }
@@ -131,10 +116,10 @@ private Q_SLOTS:
         QCOMPARE(accessible->role(), QAccessible::CheckBox);
         QVERIFY(accessible->state().checkable);
         QVERIFY(!accessible->state().checked);
-        QVERIFY(h.pressAccessibly(row, QAccessibleActionInterface::toggleAction()));
+        QVERIFY(QuickItems::pressAccessibly(row, QAccessibleActionInterface::toggleAction()));
         QVERIFY(row->property("checked").toBool());
         QVERIFY(accessible->state().checked);
-        QVERIFY(h.pressAccessibly(row));
+        QVERIFY(QuickItems::pressAccessibly(row));
         QVERIFY(!row->property("checked").toBool());
     }
 
@@ -180,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(reached.contains(h.find(QStringLiteral("sheetSwitch"))));
 
         // Nothing in front takes a press while the sheet is up.
-        QVERIFY(h.pressAccessibly(h.find(QStringLiteral("primary"))));
+        QVERIFY(QuickItems::pressAccessibly(h.find(QStringLiteral("primary"))));
         QCOMPARE(h.log(), QStringList{QStringLiteral("symbol")});
 
         // Escape closes it from any control inside, and the focus goes back.
@@ -197,18 +182,19 @@ private Q_SLOTS:
         QQuickItem *sheet = h.find(QStringLiteral("sheet"));
         sheet->setProperty("open", true);
         QQuickItem *stack = h.find(QStringLiteral("stack"));
-        QVERIFY(h.pressAccessibly(h.find(QStringLiteral("aboutRow"))));
+        QVERIFY(QuickItems::pressAccessibly(h.find(QStringLiteral("aboutRow"))));
         QTRY_COMPARE(stack->property("depth").toInt(), 2);
         auto *page = stack->property("currentItem").value<QQuickItem *>();
         QCOMPARE(page->objectName(), QStringLiteral("aboutPage"));
         QQuickItem *back = page->findChild<QQuickItem *>(QStringLiteral("backButton"));
         QVERIFY(back && back->isVisible());
-        QVERIFY(h.pressAccessibly(back));
+        QVERIFY(QuickItems::pressAccessibly(back));
         QTRY_COMPARE(stack->property("depth").toInt(), 1);
 
         auto *first = stack->property("currentItem").value<QQuickItem *>();
         QVERIFY(!first->findChild<QQuickItem *>(QStringLiteral("backButton"))->isVisible());
-        QVERIFY(h.pressAccessibly(first->findChild<QQuickItem *>(QStringLiteral("closeButton"))));
+        QVERIFY(QuickItems::pressAccessibly(
+            first->findChild<QQuickItem *>(QStringLiteral("closeButton"))));
         QVERIFY(!sheet->property("open").toBool());
     }
 

@@ -1,4 +1,4 @@
-#include "screenfixture.h"
+#include "mainscreenhost.h"
 
 #include "screens/common/symbols.h"
 #include "screens/common/theme.h"
@@ -7,7 +7,6 @@
 #include "screens/settings/settingsview.h"
 
 #include <QAccessible>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,132 +17,37 @@
 
 namespace {
 
-// The window hands the screen its state; so does the host.
-const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nimport Calvento.Settings\n"
-                           "Item {\n    id: host\n"
-                           "    required property ContentViewState screenState\n"
-                           "    required property SettingsViewState settings\n"
-                           "    width: 400; height: 800\n"
-                           "    ContentView { contentView: host.screenState; "
-                           "settingsState: host.settings }\n}\n";
-
 // The main screen as the window hosts it, on the doubles of a ScreenFixture.
-struct LoadedScreen {
-    explicit LoadedScreen(bool stealth = false)
-    {
-        f.store.setBoolean(ContentView::stealthModeKey, stealth);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        window.resize(400, 800);
-        QQmlComponent component(&engine);
-        component.setData(hostQml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
-        root.reset(component.createWithInitialProperties(
-            {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())},
-             {QStringLiteral("settings"), QVariant::fromValue(&settings)}}));
-        if (auto *item = qobject_cast<QQuickItem *>(root.get())) {
-            item->setParentItem(window.contentItem());
-            view = item->childItems().value(0);
-        } else {
-            qWarning() << component.errorString();
-        }
-        window.show();
-        screen = view ? view->property("contentView").value<ContentView *>() : nullptr;
-    }
-    ~LoadedScreen() { root.reset(); }
+struct LoadedScreen : MainScreenHost {
+    using MainScreenHost::MainScreenHost;
 
-    // Every item drawn under `from`, in the visual tree (delegates have no object parent).
-    [[nodiscard]] static QList<QQuickItem *> allItems(QQuickItem *from)
-    {
-        QList<QQuickItem *> items;
-        if (!from) {
-            return items;
-        }
-        for (auto *child : from->childItems()) {
-            items.append(child);
-            items.append(allItems(child));
-        }
-        return items;
-    }
-    [[nodiscard]] QList<QQuickItem *> findAll(const QString &objectName) const
-    {
-        QList<QQuickItem *> found;
-        for (auto *item : allItems(view)) {
-            if (item->objectName() == objectName) {
-                found.append(item);
-            }
-        }
-        return found;
-    }
     [[nodiscard]] QQuickItem *find(const QString &objectName) const
     {
-        return findAll(objectName).value(0);
+        return QuickItems::find(view, objectName);
     }
-    // Items showing exactly `text`, visible on screen.
-    [[nodiscard]] QList<QQuickItem *> visibleTexts(const QString &text) const
-    {
-        QList<QQuickItem *> found;
-        for (auto *item : allItems(view)) {
-            if (item->isVisible() && item->property("text").toString() == text &&
-                item->metaObject()->indexOfProperty("font") >= 0 && isShown(item)) {
-                found.append(item);
-            }
-        }
-        return found;
-    }
-    [[nodiscard]] static bool isShown(QQuickItem *item)
-    {
-        for (QQuickItem *at = item; at; at = at->parentItem()) {
-            if (!at->isVisible() || at->opacity() <= 0.0) {
-                return false;
-            }
-        }
-        return true;
-    }
-    // The control whose accessible name is `name`, among those shown.
+    // The shown control whose accessible name is `name`.
     [[nodiscard]] QQuickItem *accessible(const QString &name) const
     {
-        for (auto *item : allItems(view)) {
-            if (!isShown(item)) {
-                continue;
-            }
-            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
-            if (a && a->actionInterface() && a->text(QAccessible::Name) == name) {
+        for (auto *item : QuickItems::named(view, name)) {
+            if (QAccessible::queryAccessibleInterface(item)->actionInterface()) {
                 return item;
             }
         }
         return nullptr;
     }
-    static void press(QQuickItem *item)
-    {
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
-        QVERIFY(a && a->actionInterface());
-        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    }
-    void tap(QQuickItem *item)
-    {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
-
-    ScreenFixture f;
-    SettingsView settings{f.store, f.engine.application, f.engine.haptics, f.engine.runLoop};
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QObject> root;
-    QQuickItem *view = nullptr;
-    ContentView *screen = nullptr;
 };
+
+// Made, but not shown.
+bool isHidden(const QQuickItem *item)
+{
+    return item && !QuickItems::isShown(item);
+}
 
 // A sheet is up once it is shown and has slid into place: exactly, because until the slide
 // ends the handle's drag area still reaches over the top of the bar's buttons.
 bool sheetSettled(const LoadedScreen &s, const QString &name)
 {
-    QQuickItem *sheet = s.find(name);
-    if (!sheet || !sheet->isVisible() || !sheet->property("open").toBool()) {
-        return false;
-    }
-    const auto *panel = sheet->childItems().value(1);
-    const double height = sheet->property("panelHeight").toDouble();
-    return panel && qFuzzyCompare(panel->y(), sheet->height() - height);
+    return QuickItems::sheetSettled(s.find(name));
 }
 
 } // namespace
@@ -177,13 +81,16 @@ private Q_SLOTS:
              {"Calvento", "Your emergency exit", "Usage tips", "Delay before call", "15 sec",
               "30 sec", "1 min", "5 min", "10 min", "Who's calling you?", "Mom", "Dr. Martin",
               "More", "See all", "Activate emergency call"}) {
-            QVERIFY2(!s.visibleTexts(QString::fromUtf8(text)).isEmpty(), text);
+            QVERIFY2(!QuickItems::shownTexts(s.view, QString::fromUtf8(text)).isEmpty(), text);
         }
-        QCOMPARE(LoadedScreen::isShown(s.find(QStringLiteral("stealthBadge"))), stealth);
-        QCOMPARE(s.visibleTexts(QStringLiteral("Ultra Stealth Mode")).isEmpty(), !stealth);
-        QVERIFY(!LoadedScreen::isShown(s.find(QStringLiteral("customDelayRow"))));
-        QVERIFY(!LoadedScreen::isShown(s.find(QStringLiteral("customAudioCard"))));
-        QVERIFY(!LoadedScreen::isShown(s.find(QStringLiteral("countdownSheet"))));
+        QQuickItem *badge = s.find(QStringLiteral("stealthBadge"));
+        QVERIFY(badge);
+        QCOMPARE(QuickItems::isShown(badge), stealth);
+        QCOMPARE(QuickItems::shownTexts(s.view, QStringLiteral("Ultra Stealth Mode")).isEmpty(),
+                 !stealth);
+        QVERIFY(isHidden(s.find(QStringLiteral("customDelayRow"))));
+        QVERIFY(isHidden(s.find(QStringLiteral("customAudioCard"))));
+        QVERIFY(isHidden(s.find(QStringLiteral("countdownSheet"))));
     }
 
     void tappingActivateSchedulesWithTheEngine()
@@ -192,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         // Launch makes only the main screen; the countdown comes with the first activation.
         QVERIFY(!s.find(QStringLiteral("countdownTime")));
-        s.tap(s.find(QStringLiteral("activateButton")));
+        QuickItems::click(s.find(QStringLiteral("activateButton")));
 
         QCOMPARE(s.f.engine.engine().pendingCalls().size(), 1);
         QCOMPARE(s.f.pendingCall().caller.name, QStringLiteral("Mom"));
@@ -204,10 +111,10 @@ private Q_SLOTS:
                  QStringLiteral("until call"));
 
         // The screen behind takes no touches while the countdown is up.
-        s.tap(s.find(QStringLiteral("settingsButton")));
+        QuickItems::click(s.find(QStringLiteral("settingsButton")));
         QVERIFY(!s.screen->showingSettings());
 
-        s.tap(s.find(QStringLiteral("cancelCallButton")));
+        QuickItems::click(s.find(QStringLiteral("cancelCallButton")));
         QVERIFY(s.f.engine.engine().pendingCalls().isEmpty());
         QVERIFY(!s.screen->showingCountdownSheet());
     }
@@ -217,24 +124,28 @@ private Q_SLOTS:
         LoadedScreen s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         QQuickItem *custom = nullptr;
-        for (auto *button : s.findAll(QStringLiteral("delayButton"))) {
+        for (auto *button : QuickItems::findAll(s.view, QStringLiteral("delayButton"))) {
             if (button->property("isCustom").toBool()) {
                 custom = button;
             }
         }
         QVERIFY(custom);
         QCOMPARE(custom->property("text").toString(), QStringLiteral("Custom delay"));
-        s.tap(custom);
+        QuickItems::click(custom);
         QTRY_VERIFY(sheetSettled(s, QStringLiteral("customDurationSheet")));
-        QVERIFY(
-            !s.visibleTexts(QStringLiteral("Choose the exact duration before the call")).isEmpty());
-        s.tap(s.find(QStringLiteral("confirmButton")));
+        QVERIFY(!QuickItems::shownTexts(s.view,
+                                        QStringLiteral("Choose the exact duration before the call"))
+                     .isEmpty());
+        QuickItems::click(s.find(QStringLiteral("confirmButton")));
 
         QVERIFY(!s.screen->showingCustomDuration());
-        QTRY_VERIFY(LoadedScreen::isShown(s.find(QStringLiteral("customDelayRow"))));
+        QTRY_VERIFY(QuickItems::isShown(s.find(QStringLiteral("customDelayRow"))));
         QCOMPARE(s.find(QStringLiteral("customDelayText"))->property("text").toString(),
                  QStringLiteral("Custom delay: 1 min"));
-        QCOMPARE(s.findAll(QStringLiteral("delayButton")).last()->property("text").toString(),
+        QCOMPARE(QuickItems::findAll(s.view, QStringLiteral("delayButton"))
+                     .last()
+                     ->property("text")
+                     .toString(),
                  QStringLiteral("1 min"));
     }
 
@@ -257,10 +168,10 @@ private Q_SLOTS:
         QFETCH(QString, sheet);
         LoadedScreen s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-        s.tap(s.find(control));
+        QuickItems::click(s.find(control));
         QTRY_VERIFY(sheetSettled(s, sheet));
         QQuickItem *close = nullptr;
-        for (auto *item : LoadedScreen::allItems(s.find(sheet))) {
+        for (auto *item : QuickItems::allItems(s.find(sheet))) {
             if (item->objectName() == QStringLiteral("closeButton")) {
                 close = item;
             }
@@ -270,7 +181,7 @@ private Q_SLOTS:
             QTest::keyClick(&s.window, Qt::Key_Escape);
         } else {
             QVERIFY(close);
-            s.tap(close);
+            QuickItems::click(close);
         }
         QTRY_VERIFY(!s.find(sheet)->isVisible());
     }
@@ -296,25 +207,25 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         s.screen->setShowingAudioPicker(true);
         QTRY_VERIFY(sheetSettled(s, QStringLiteral("audioPickerSheet")));
-        QVERIFY(LoadedScreen::isShown(s.find(QStringLiteral("importButton"))));
+        QVERIFY(QuickItems::isShown(s.find(QStringLiteral("importButton"))));
         s.screen->audioPicker()->importFile(
             QUrl::fromLocalFile(QStringLiteral("/music/Boss call.m4a")));
-        QVERIFY(!LoadedScreen::isShown(s.find(QStringLiteral("importButton"))));
+        QVERIFY(isHidden(s.find(QStringLiteral("importButton"))));
         QCOMPARE(s.find(QStringLiteral("audioName"))->property("text").toString(),
                  QStringLiteral("Boss call"));
         QCOMPARE(s.find(QStringLiteral("callerNameField"))->property("text").toString(),
                  QStringLiteral("Custom Contact"));
-        s.tap(s.find(QStringLiteral("useAudioButton")));
+        QuickItems::click(s.find(QStringLiteral("useAudioButton")));
         s.f.engine.runLoop.advance(0.1);
 
         QVERIFY(s.screen->useCustomAudio());
-        QTRY_VERIFY(LoadedScreen::isShown(s.find(QStringLiteral("customAudioCard"))));
-        QVERIFY(!LoadedScreen::isShown(s.find(QStringLiteral("callerRow"))));
+        QTRY_VERIFY(QuickItems::isShown(s.find(QStringLiteral("customAudioCard"))));
+        QVERIFY(isHidden(s.find(QStringLiteral("callerRow"))));
         QCOMPARE(s.find(QStringLiteral("customAudioTitle"))->property("text").toString(),
                  QStringLiteral("Custom Contact"));
         QTRY_VERIFY(!s.find(QStringLiteral("audioPickerSheet"))->isVisible());
-        s.tap(s.find(QStringLiteral("removeAudioButton")));
-        QVERIFY(LoadedScreen::isShown(s.find(QStringLiteral("callerRow"))));
+        QuickItems::click(s.find(QStringLiteral("removeAudioButton")));
+        QVERIFY(QuickItems::isShown(s.find(QStringLiteral("callerRow"))));
     }
 
     void everyControlHasAnAccessibleName()
@@ -342,7 +253,7 @@ private Q_SLOTS:
             return false;
         };
         int controls = 0;
-        for (auto *item : LoadedScreen::allItems(s.view)) {
+        for (auto *item : QuickItems::allItems(s.view)) {
             const QMetaObject *type = item->metaObject();
             if (!isControl(type)) {
                 continue;
@@ -364,20 +275,20 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         QQuickItem *fifteen = s.accessible(QStringLiteral("15 sec"));
         QVERIFY(fifteen);
-        LoadedScreen::press(fifteen);
+        QuickItems::press(fifteen);
         QVERIFY(QAccessible::queryAccessibleInterface(fifteen)->state().checked);
-        LoadedScreen::press(s.accessible(QStringLiteral("Activate emergency call")));
+        QuickItems::press(s.accessible(QStringLiteral("Activate emergency call")));
         QCOMPARE(s.f.engine.engine().pendingCalls().size(), 1);
         QCOMPARE(s.f.pendingDelay(), 15.0);
         QTRY_VERIFY(sheetSettled(s, QStringLiteral("countdownSheet")));
 
         // Behind the countdown nothing answers a press.
-        LoadedScreen::press(s.find(QStringLiteral("settingsButton")));
-        LoadedScreen::press(s.find(QStringLiteral("activateButton")));
+        QuickItems::press(s.find(QStringLiteral("settingsButton")));
+        QuickItems::press(s.find(QStringLiteral("activateButton")));
         QVERIFY(!s.screen->showingSettings());
         QCOMPARE(s.f.engine.engine().pendingCalls().size(), 1);
 
-        LoadedScreen::press(s.accessible(QStringLiteral("Cancel call")));
+        QuickItems::press(s.accessible(QStringLiteral("Cancel call")));
         QVERIFY(s.f.engine.engine().pendingCalls().isEmpty());
         QVERIFY(!s.screen->showingCountdownSheet());
     }
@@ -440,7 +351,7 @@ private Q_SLOTS:
         LoadedScreen s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         QQuickItem *activate = s.find(QStringLiteral("activateButton"));
-        s.tap(activate);
+        QuickItems::click(activate);
         s.screen->cancelCall();
         QTRY_COMPARE(activate->scale(), 1.0);
         QTest::qWait(300);
@@ -453,18 +364,18 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         s.screen->activateCall();
         QTRY_VERIFY(sheetSettled(s, QStringLiteral("countdownSheet")));
-        for (auto *item : LoadedScreen::allItems(s.find(QStringLiteral("countdownSheet")))) {
+        for (auto *item : QuickItems::allItems(s.find(QStringLiteral("countdownSheet")))) {
             if (item->objectName() == QStringLiteral("dragIndicator")) {
-                QVERIFY(!LoadedScreen::isShown(item));
+                QVERIFY(!QuickItems::isShown(item));
             }
         }
         s.screen->cancelCall();
         s.screen->setShowingTips(true);
         QTRY_VERIFY(sheetSettled(s, QStringLiteral("tipsSheet")));
         bool shown = false;
-        for (auto *item : LoadedScreen::allItems(s.find(QStringLiteral("tipsSheet")))) {
+        for (auto *item : QuickItems::allItems(s.find(QStringLiteral("tipsSheet")))) {
             shown = shown || (item->objectName() == QStringLiteral("dragIndicator") &&
-                              LoadedScreen::isShown(item));
+                              QuickItems::isShown(item));
         }
         QVERIFY(shown);
     }
@@ -483,7 +394,7 @@ private Q_SLOTS:
         QTRY_VERIFY(sheetSettled(s, QStringLiteral("audioPickerSheet")));
         QCoreApplication::processEvents();
         int drawn = 0;
-        for (auto *item : LoadedScreen::allItems(s.view)) {
+        for (auto *item : QuickItems::allItems(s.view)) {
             if (item->metaObject()->indexOfProperty("textFormat") < 0 ||
                 !item->property("text").toString().contains(QStringLiteral("<img"))) {
                 continue;

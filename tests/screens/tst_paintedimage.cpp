@@ -1,3 +1,5 @@
+#include "quickitems.h"
+
 #include "screens/common/gradientfill.h"
 #include "screens/common/paintedimageitem.h"
 #include "screens/common/theme.h"
@@ -5,7 +7,6 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -24,16 +25,8 @@ struct Scene {
     {
         window.resize(300, 300);
         window.setColor(Qt::white);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Calvento.Common\nimport Calvento.Main\n" + qml,
-                          QUrl());
-        root.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!root) {
-            qWarning() << component.errorString();
-            return;
-        }
-        root->setParentItem(window.contentItem());
-        window.show();
+        root = QuickItems::show(
+            engine, window, "import QtQuick\nimport Calvento.Common\nimport Calvento.Main\n" + qml);
     }
     QImage grab()
     {

@@ -1,6 +1,6 @@
 // The settings screen, the icon selector and the names editor loaded offscreen in the main
 // screen's settings sheet, driven by mouse, keyboard and accessible actions.
-#include "screenfixture.h"
+#include "mainscreenhost.h"
 
 #include "screens/common/theme.h"
 #include "screens/main/contentview.h"
@@ -9,7 +9,6 @@
 #include "screens/settings/settingsview.h"
 
 #include <QAccessible>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,33 +21,14 @@ namespace {
 // milliseconds for a slide or a fade to finish
 constexpr int settleTime = 700;
 
-const QByteArray hostQml =
-    "import QtQuick\nimport Calvento.Main\nimport Calvento.Settings\nItem {\n    id: host\n"
-    "    required property ContentViewState screenState\n"
-    "    required property SettingsViewState settingsState\n"
-    "    width: 400; height: 800\n"
-    "    ContentView { contentView: host.screenState; settingsState: host.settingsState }\n}\n";
-
 // The main screen with its settings sheet open, on the doubles of a ScreenFixture.
-struct SettingsHost {
+struct SettingsHost : MainScreenHost {
     explicit SettingsHost(bool stealth = false)
+        : MainScreenHost(stealth)
     {
-        f.store.setBoolean(ContentView::stealthModeKey, stealth);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        window.resize(400, 800);
-        QQmlComponent component(&engine);
-        component.setData(hostQml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
-        root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())},
-             {QStringLiteral("settingsState"), QVariant::fromValue(&settings)}})));
-        if (!root) {
-            qWarning() << component.errorString();
-            return;
+        if (root) {
+            window.requestActivate();
         }
-        root->setParentItem(window.contentItem());
-        window.show();
-        window.requestActivate();
-        main = root->childItems().value(0)->property("contentView").value<ContentView *>();
     }
 
     // Opens the settings sheet, as the gear does, and waits until it is in place.
@@ -57,7 +37,7 @@ struct SettingsHost {
         if (!QTest::qWaitForWindowExposed(&window)) {
             return false;
         }
-        main->setShowingSettings(true);
+        screen->setShowingSettings(true);
         QQuickItem *panel =
             find(QStringLiteral("sheetPanel"), find(QStringLiteral("settingsSheet")));
         const bool inPlace =
@@ -65,63 +45,33 @@ struct SettingsHost {
         settle();
         return inPlace;
     }
-    ~SettingsHost() { root.reset(); }
 
-    // The visible item named `name` under `from` (the whole screen by default).
+    // The shown item named `name` under `from` (the whole screen by default).
     [[nodiscard]] QQuickItem *find(const QString &name, QQuickItem *from = nullptr) const
     {
-        for (QQuickItem *child : (from ? from : window.contentItem())->childItems()) {
-            if (child->objectName() == name && shown(child)) {
-                return child;
-            }
-            if (QQuickItem *found = find(name, child)) {
-                return found;
+        for (QQuickItem *item : QuickItems::findAll(from ? from : window.contentItem(), name)) {
+            if (QuickItems::isShown(item)) {
+                return item;
             }
         }
         return nullptr;
     }
-    // Every item (drawn or not) named `name`, in the visual tree.
-    void collect(const QString &name, QQuickItem *from, QList<QQuickItem *> &out) const
-    {
-        for (QQuickItem *child : from->childItems()) {
-            if (child->objectName() == name) {
-                out.append(child);
-            }
-            collect(name, child, out);
-        }
-    }
-    [[nodiscard]] static bool shown(QQuickItem *item)
-    {
-        for (QQuickItem *at = item; at; at = at->parentItem()) {
-            if (!at->isVisible() || at->opacity() <= 0.0) {
-                return false;
-            }
-        }
-        return true;
-    }
-    [[nodiscard]] static QAccessibleInterface *accessible(QQuickItem *item)
-    {
-        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-    }
     [[nodiscard]] static QString accessibleName(QQuickItem *item)
     {
-        QAccessibleInterface *a = accessible(item);
+        QAccessibleInterface *a = QuickItems::accessible(item);
         return a ? a->text(QAccessible::Name) : QStringLiteral("<none>");
     }
     bool pressAccessibly(QQuickItem *item)
     {
-        QAccessibleInterface *a = accessible(item);
-        if (!a || !a->actionInterface()) {
+        if (!QuickItems::pressAccessibly(item)) {
             return false;
         }
-        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         settle();
         return true;
     }
     void click(QQuickItem *item)
     {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QuickItems::click(item);
         settle();
     }
     void key(QQuickItem *item, Qt::Key key)
@@ -136,13 +86,6 @@ struct SettingsHost {
         f.engine.runLoop.runPending();
         QTest::qWait(settleTime);
     }
-
-    ScreenFixture f;
-    SettingsView settings{f.store, f.engine.application, f.engine.haptics, f.engine.runLoop};
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> root;
-    ContentView *main = nullptr;
 };
 
 } // namespace
@@ -165,10 +108,10 @@ private Q_SLOTS:
         QQuickItem *toggle = h.find(QStringLiteral("stealthSwitch"));
         QVERIFY(toggle);
         QQuickItem *contacts = h.find(QStringLiteral("customizeContactsRow"));
-        QCOMPARE(h.accessible(toggle)->role(), QAccessible::CheckBox);
+        QCOMPARE(QuickItems::accessible(toggle)->role(), QAccessible::CheckBox);
         QCOMPARE(h.accessibleName(toggle), QStringLiteral("Ultra Stealth Mode"));
-        QVERIFY(h.accessible(toggle)->state().checkable);
-        QVERIFY(!h.accessible(toggle)->state().checked);
+        QVERIFY(QuickItems::accessible(toggle)->state().checkable);
+        QVERIFY(!QuickItems::accessible(toggle)->state().checked);
         QVERIFY(!h.find(QStringLiteral("stealthBenefits")));
         QCOMPARE(contacts->property("symbolColor").value<QColor>(), Theme::instance().teal());
         QCOMPARE(h.find(QStringLiteral("appIconRow"))->property("value").toString(),
@@ -179,19 +122,19 @@ private Q_SLOTS:
         // Mouse: on, written at once; this screen and the main screen repaint without a restart.
         h.click(toggle);
         QCOMPARE(h.f.store.boolean(ContentView::stealthModeKey), std::optional(true));
-        QVERIFY(h.accessible(toggle)->state().checked);
+        QVERIFY(QuickItems::accessible(toggle)->state().checked);
         QVERIFY(h.find(QStringLiteral("stealthBenefits")));
         QCOMPARE(contacts->property("symbolColor").value<QColor>(), Theme::instance().gray());
         QCOMPARE(h.find(QStringLiteral("discretionSymbol"))->property("color").value<QColor>(),
                  Theme::instance().green());
-        QVERIFY(h.main->isStealthModeEnabled());
+        QVERIFY(h.screen->isStealthModeEnabled());
 
         // Keyboard and accessible press: off, then on again.
         h.key(toggle, Qt::Key_Space);
         QCOMPARE(h.f.store.boolean(ContentView::stealthModeKey), std::optional(false));
         QVERIFY(!h.find(QStringLiteral("stealthBenefits")));
         QCOMPARE(contacts->property("symbolColor").value<QColor>(), Theme::instance().teal());
-        QVERIFY(!h.main->isStealthModeEnabled());
+        QVERIFY(!h.screen->isStealthModeEnabled());
         QVERIFY(h.pressAccessibly(toggle));
         QCOMPARE(h.f.store.boolean(ContentView::stealthModeKey), std::optional(true));
         h.key(toggle, Qt::Key_Return);
@@ -202,7 +145,7 @@ private Q_SLOTS:
     {
         SettingsHost h(true);
         QVERIFY(h.open());
-        QVERIFY(h.accessible(h.find(QStringLiteral("stealthSwitch")))->state().checked);
+        QVERIFY(QuickItems::accessible(h.find(QStringLiteral("stealthSwitch")))->state().checked);
         QVERIFY(h.find(QStringLiteral("stealthBenefits")));
     }
 
@@ -223,19 +166,19 @@ private Q_SLOTS:
             {"termsRow", "Terms & Conditions"},
         };
         for (const auto &[objectName, text] : rows) {
-            QList<QQuickItem *> found;
-            h.collect(QString::fromLatin1(objectName), h.root.get(), found);
+            const QList<QQuickItem *> found =
+                QuickItems::findAll(h.root.get(), QString::fromLatin1(objectName));
             QVERIFY2(found.size() == 1, objectName);
             QCOMPARE(h.accessibleName(found.first()), QString::fromUtf8(text));
         }
 
         // A link by mouse, keyboard and accessible press; failures are not reported.
-        QList<QQuickItem *> help;
-        h.collect(QStringLiteral("helpCenterRow"), h.root.get(), help);
+        const QList<QQuickItem *> help =
+            QuickItems::findAll(h.root.get(), QStringLiteral("helpCenterRow"));
         h.pressAccessibly(help.first());
         h.key(help.first(), Qt::Key_Enter);
-        QList<QQuickItem *> mail;
-        h.collect(QStringLiteral("contactSupportRow"), h.root.get(), mail);
+        const QList<QQuickItem *> mail =
+            QuickItems::findAll(h.root.get(), QStringLiteral("contactSupportRow"));
         h.pressAccessibly(mail.first());
         QCOMPARE(h.f.engine.application.openedUrls,
                  (QList<QUrl>{SettingsView::url(SettingsView::Link::HelpCenter),
@@ -247,8 +190,8 @@ private Q_SLOTS:
     {
         SettingsHost h;
         QVERIFY(h.open());
-        QList<QQuickItem *> tutorial;
-        h.collect(QStringLiteral("tutorialRow"), h.root.get(), tutorial);
+        const QList<QQuickItem *> tutorial =
+            QuickItems::findAll(h.root.get(), QStringLiteral("tutorialRow"));
         h.pressAccessibly(tutorial.first());
         QVERIFY(!h.find(QStringLiteral("settingsPage")));
         QQuickItem *back = h.find(QStringLiteral("backButton"));
@@ -268,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(stealth && standard);
         QCOMPARE(h.accessibleName(standard), QStringLiteral("Default"));
         QCOMPARE(h.accessibleName(stealth), QStringLiteral("Stealth"));
-        QVERIFY(h.accessible(standard)->state().checked);
+        QVERIFY(QuickItems::accessible(standard)->state().checked);
         QVERIFY(h.find(QStringLiteral("selectionMark"), standard));
         QVERIFY(!h.find(QStringLiteral("selectionMark"), stealth));
 
@@ -296,7 +239,7 @@ private Q_SLOTS:
                  std::optional(QStringLiteral("AppIconAlt")));
         QCOMPARE(h.f.engine.haptics.successes, 1);
         QVERIFY(h.find(QStringLiteral("selectionMark"), stealth));
-        QVERIFY(h.accessible(stealth)->state().checked);
+        QVERIFY(QuickItems::accessible(stealth)->state().checked);
 
         // "OK" closes the alert, by keyboard.
         QQuickItem *ok = h.find(QStringLiteral("alertOkButton"));
@@ -330,8 +273,8 @@ private Q_SLOTS:
         h.pressAccessibly(h.find(QStringLiteral("customizeContactsRow")));
         QQuickItem *editor = h.find(QStringLiteral("contactNamesView"));
         QVERIFY(editor);
-        QList<QQuickItem *> actions;
-        h.collect(QStringLiteral("nameAction"), editor, actions);
+        const QList<QQuickItem *> actions =
+            QuickItems::findAll(editor, QStringLiteral("nameAction"));
         QCOMPARE(actions.size(), 4);
         QStringList names;
         for (QQuickItem *action : std::as_const(actions)) {
@@ -351,7 +294,7 @@ private Q_SLOTS:
         QQuickItem *field = h.find(QStringLiteral("nameField"), row1);
         QVERIFY(field);
         QCOMPARE(h.accessibleName(field), QStringLiteral("Custom name"));
-        QCOMPARE(h.accessible(field)->role(), QAccessible::EditableText);
+        QCOMPARE(QuickItems::accessible(field)->role(), QAccessible::EditableText);
         QVERIFY(field->hasActiveFocus());
         field->setProperty("text", QString());
         QTest::keyClick(&h.window, Qt::Key_A, Qt::ControlModifier);
@@ -370,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(h.find(QStringLiteral("nameText"), row1)->property("text").toString(),
                  QStringLiteral("Coach"));
         // The main screen's cards read the new name.
-        QCOMPARE(h.main->displayName(1), QStringLiteral("Coach"));
+        QCOMPARE(h.screen->displayName(1), QStringLiteral("Coach"));
 
         // Reset by accessible press: zero bytes, built-in names.
         h.pressAccessibly(h.find(QStringLiteral("resetNamesButton")));
@@ -392,15 +335,15 @@ private Q_SLOTS:
         QCOMPARE(h.find(QStringLiteral("numberText"), row2)->property("text").toString(),
                  QStringLiteral("+33198765432"));
 
-        QList<QQuickItem *> actions;
-        h.collect(QStringLiteral("nameAction"), editor, actions);
+        const QList<QQuickItem *> actions =
+            QuickItems::findAll(editor, QStringLiteral("nameAction"));
         h.pressAccessibly(actions.at(2));
         QQuickItem *name = h.find(QStringLiteral("nameField"), row2);
         QQuickItem *number = h.find(QStringLiteral("numberField"), row2);
         QVERIFY(name && number);
         QVERIFY(name->hasActiveFocus());
         QCOMPARE(h.accessibleName(number), QStringLiteral("Phone number"));
-        QCOMPARE(h.accessible(number)->role(), QAccessible::EditableText);
+        QCOMPARE(QuickItems::accessible(number)->role(), QAccessible::EditableText);
         QTest::keyClick(&h.window, Qt::Key_Tab);
         QVERIFY(number->hasActiveFocus());
         QTest::keyClick(&h.window, Qt::Key_A, Qt::ControlModifier);
@@ -410,9 +353,9 @@ private Q_SLOTS:
         const QString message =
             QStringLiteral("Use only digits, spaces and - . ( ), with + at the start if needed.");
         QCOMPARE(h.find(QStringLiteral("numberError"), row2)->property("text").toString(), message);
-        QCOMPARE(h.accessible(number)->text(QAccessible::Description), message);
+        QCOMPARE(QuickItems::accessible(number)->text(QAccessible::Description), message);
 
-        QCOMPARE(h.accessible(actions.at(2))->text(QAccessible::Description), message);
+        QCOMPARE(QuickItems::accessible(actions.at(2))->text(QAccessible::Description), message);
         h.key(actions.at(2), Qt::Key_Space);
         QCOMPARE(h.accessibleName(actions.at(2)), QStringLiteral("Save Contact 3"));
         QVERIFY(h.find(QStringLiteral("numberField"), row2));
@@ -428,8 +371,8 @@ private Q_SLOTS:
         QCOMPARE(h.find(QStringLiteral("numberText"), row2)->property("text").toString(),
                  QStringLiteral("01"));
         // The main screen's next call from this caller shows it.
-        h.main->selectCaller(2);
-        h.main->activateCall();
+        h.screen->selectCaller(2);
+        h.screen->activateCall();
         QCOMPARE(h.f.pendingCall().caller.phoneNumber, QStringLiteral("01"));
     }
 };

@@ -1,6 +1,7 @@
+#include "quickitems.h"
+
 #include "screens/consent/trackingconsentprompt.h"
 
-#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -86,10 +87,8 @@ private Q_SLOTS:
         } else if (how == QStringLiteral("enter")) {
             QTest::keyClick(&m_window, Qt::Key_Return);
         } else if (how == QStringLiteral("press")) {
-            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(
-                dialog->findChild<QQuickItem *>(QStringLiteral("allowButton")));
-            QVERIFY(button && button->actionInterface());
-            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(QuickItems::pressAccessibly(
+                dialog->findChild<QQuickItem *>(QStringLiteral("allowButton"))));
         } else {
             QVERIFY(QMetaObject::invokeMethod(dialog.get(), how.toLatin1().constData()));
         }

@@ -2,6 +2,7 @@
 
 #include "audiotestexit.h"
 #include "manualrunloop.h"
+#include "quickitems.h"
 
 #include "platform/linux/call/callaudioroute.h"
 #include "platform/linux/call/linuxcallprovider.h"
@@ -13,7 +14,6 @@
 #include "screens/selection/callerselectionsheet.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,26 +32,6 @@ const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n    id
                            "    required property ContentViewState screenState\n"
                            "    anchors.fill: parent\n"
                            "    ContentView { contentView: host.screenState }\n}\n";
-
-QList<QQuickItem *> allItems(QQuickItem *from)
-{
-    QList<QQuickItem *> items;
-    for (auto *child : from->childItems()) {
-        items.append(child);
-        items.append(allItems(child));
-    }
-    return items;
-}
-
-bool isShown(const QQuickItem *item)
-{
-    for (; item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() <= 0.0) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool isControl(const QQuickItem *item)
 {
@@ -72,7 +52,7 @@ QRectF sceneRect(const QQuickItem *item)
 void checkInside(const QList<QQuickItem *> &items, const QRectF &area, const QString &where)
 {
     for (const QQuickItem *item : items) {
-        if (item->objectName().isEmpty() || !isShown(item) ||
+        if (item->objectName().isEmpty() || !QuickItems::isShown(item) ||
             (!isControl(item) && item->metaObject()->indexOfProperty("text") < 0)) {
             continue;
         }
@@ -120,28 +100,18 @@ private Q_SLOTS:
         f.names.setCustomName(markup, 1);
         {
             QQmlEngine engine;
-            engine.addImportPath(QStringLiteral("qrc:/"));
             QQuickWindow window;
             window.resize(size);
-            QQmlComponent component(&engine);
-            component.setData(hostQml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
-            std::unique_ptr<QQuickItem> root(
-                qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-                    {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())}})));
-            QVERIFY2(root, qPrintable(component.errorString()));
-            root->setParentItem(window.contentItem());
-            window.show();
+            const std::unique_ptr<QQuickItem> root = QuickItems::show(
+                engine, window, hostQml,
+                {{QStringLiteral("screenState"), QVariant::fromValue(&f.screen())}});
+            QVERIFY(root);
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QCoreApplication::processEvents();
             const QRectF area(0, 0, size.width(), size.height());
-            const auto items = allItems(root.get());
+            const auto items = QuickItems::allItems(root.get());
             const auto named = [&](const QString &name) {
-                for (auto *item : items) {
-                    if (item->objectName() == name) {
-                        return item;
-                    }
-                }
-                return static_cast<QQuickItem *>(nullptr);
+                return QuickItems::find(root.get(), name);
             };
 
             // Activate and Settings are always in sight; the content scrolls between them.
@@ -158,10 +128,7 @@ private Q_SLOTS:
             const QRectF reachable(0, 0, size.width(),
                                    scroller->property("contentHeight").toDouble() +
                                        sceneRect(scroller).y());
-            QList<QQuickItem *> content;
-            for (auto *item : allItems(scroller)) {
-                content << item;
-            }
+            const QList<QQuickItem *> content = QuickItems::allItems(scroller);
             checkInside(content, reachable, QStringLiteral("scrolled content"));
             QVERIFY(scroller->property("contentHeight").toDouble() -
                         scroller->property("height").toDouble() >=
@@ -190,12 +157,15 @@ private Q_SLOTS:
                 root->childItems().value(0)->property("contentView").value<ContentView *>();
             screen->activateCall();
             QTest::qWait(400);
-            checkInside(allItems(named(QStringLiteral("countdownSheet"))), area,
-                        QStringLiteral("countdown sheet"));
+            QQuickItem *countdown = named(QStringLiteral("countdownSheet"));
+            QVERIFY(countdown);
+            checkInside(QuickItems::allItems(countdown), area, QStringLiteral("countdown sheet"));
             screen->cancelCall();
             screen->selectDelay(ContentView::customSlot());
             QTest::qWait(400);
-            checkInside(allItems(named(QStringLiteral("customDurationSheet"))), area,
+            QQuickItem *customDelay = named(QStringLiteral("customDurationSheet"));
+            QVERIFY(customDelay);
+            checkInside(QuickItems::allItems(customDelay), area,
                         QStringLiteral("custom delay sheet"));
         }
     }
@@ -229,7 +199,8 @@ private Q_SLOTS:
             QCOMPARE(callerName->property("textFormat").toInt(), 0 /* Text.PlainText */);
             QVERIFY2(!callerName->property("truncated").toBool(), "the name is cut");
             QVERIFY2(callerName->property("lineCount").toInt() <= 2, "the name takes three lines");
-            checkInside(allItems(window->contentItem()), area, QStringLiteral("ringing"));
+            checkInside(QuickItems::allItems(window->contentItem()), area,
+                        QStringLiteral("ringing"));
 
             window->findChild<QObject *>(QStringLiteral("answerButton"))
                 ->metaObject()
@@ -238,7 +209,8 @@ private Q_SLOTS:
             runLoop.runPending();
             QTest::qWait(50);
             QVERIFY(window->findChild<QQuickItem *>(QStringLiteral("endButton"))->isVisible());
-            checkInside(allItems(window->contentItem()), area, QStringLiteral("in call"));
+            checkInside(QuickItems::allItems(window->contentItem()), area,
+                        QStringLiteral("in call"));
             window->findChild<QObject *>(QStringLiteral("endButton"))
                 ->metaObject()
                 ->invokeMethod(window->findChild<QObject *>(QStringLiteral("endButton")),

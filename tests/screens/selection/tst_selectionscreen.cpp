@@ -1,12 +1,13 @@
 #include "screenfixture.h"
 
+#include "quickitems.h"
+
 #include "screens/common/theme.h"
 #include "screens/selection/callerselectionsheet.h"
 
 #include <algorithm>
 
 #include <QAccessible>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -17,11 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QByteArray hostQml = "import QtQuick\nimport Calvento.Main\nItem {\n    id: host\n"
-                           "    required property ContentViewState screenState\n"
-                           "    width: 400; height: 800\n"
-                           "    ContentView { contentView: host.screenState }\n}\n";
 
 const QUrl recording = QUrl::fromLocalFile(u"/home/me/Boss call.m4a"_s);
 
@@ -42,65 +38,23 @@ struct LoadedScreen {
     explicit LoadedScreen(bool stealth = false)
     {
         f.store.setBoolean(ContentView::stealthModeKey, stealth);
-        engine.addImportPath(u"qrc:/"_s);
         window.resize(400, 800);
-        QQmlComponent component(&engine);
-        component.setData(hostQml, QUrl(u"qrc:/test/Host.qml"_s));
-        root.reset(component.createWithInitialProperties(
-            {{u"screenState"_s, QVariant::fromValue(&f.screen())}}));
-        if (auto *item = qobject_cast<QQuickItem *>(root.get())) {
-            item->setParentItem(window.contentItem());
-            view = item->childItems().value(0);
-        } else {
-            qWarning() << component.errorString();
-        }
-        window.show();
+        root = QuickItems::show(engine, window, mainScreenHost,
+                                {{u"screenState"_s, QVariant::fromValue(&f.screen())}});
+        view = root ? root->childItems().value(0) : nullptr;
         screen = view ? view->property("contentView").value<ContentView *>() : nullptr;
     }
     ~LoadedScreen() { root.reset(); }
 
-    [[nodiscard]] static QList<QQuickItem *> allItems(QQuickItem *from)
-    {
-        QList<QQuickItem *> items;
-        for (auto *child : from ? from->childItems() : QList<QQuickItem *>()) {
-            items.append(child);
-            items.append(allItems(child));
-        }
-        return items;
-    }
-    [[nodiscard]] static bool isShown(QQuickItem *item)
-    {
-        for (QQuickItem *at = item; at; at = at->parentItem()) {
-            if (!at->isVisible() || at->opacity() <= 0.0) {
-                return false;
-            }
-        }
-        return item != nullptr;
-    }
     [[nodiscard]] QQuickItem *find(const QString &objectName) const
     {
-        for (auto *item : allItems(view)) {
-            if (item->objectName() == objectName) {
-                return item;
-            }
-        }
-        return nullptr;
+        return QuickItems::find(view, objectName);
     }
     // Shown items that a screen reader reads under `name`, under `scope` (the whole screen by
     // default).
     [[nodiscard]] QList<QQuickItem *> named(const QString &name, QQuickItem *scope = nullptr) const
     {
-        QList<QQuickItem *> found;
-        for (auto *item : allItems(scope ? scope : view)) {
-            if (!isShown(item)) {
-                continue;
-            }
-            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
-            if (accessible && accessible->text(QAccessible::Name) == name) {
-                found.append(item);
-            }
-        }
-        return found;
+        return QuickItems::named(scope ? scope : view, name);
     }
     // The selection sheet with its editors, over the main screen.
     [[nodiscard]] QQuickItem *selection() const
@@ -111,8 +65,8 @@ struct LoadedScreen {
     [[nodiscard]] QStringList shownCards() const
     {
         QStringList names;
-        for (auto *item : allItems(view)) {
-            if (item->objectName() == u"selectionCard"_s && isShown(item)) {
+        for (auto *item : QuickItems::findAll(view, u"selectionCard"_s)) {
+            if (QuickItems::isShown(item)) {
                 names.append(QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name));
             }
         }
@@ -123,38 +77,21 @@ struct LoadedScreen {
         QQuickItem *item = find(objectName);
         return item ? item->property("text").toString() : QString();
     }
-    // An accessible "Press", as a screen reader or switch device sends it.
-    static void press(QQuickItem *item)
-    {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
-        QVERIFY(accessible && accessible->actionInterface());
-        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    }
+    // An accessible "Press" on the one control of the selection read as `name`.
     void press(const QString &name)
     {
         const auto found = named(name, selection());
         QVERIFY2(found.size() == 1, qPrintable(name));
-        press(found.first());
-    }
-    void tap(QQuickItem *item)
-    {
-        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        QuickItems::press(found.first());
     }
     // A sheet is up once it is open and has slid into place.
     [[nodiscard]] bool settled(const QString &name) const
     {
-        QQuickItem *s = find(name);
-        if (!s || !s->isVisible() || !s->property("open").toBool()) {
-            return false;
-        }
-        const auto *panel = s->childItems().value(1);
-        const double height = s->property("panelHeight").toDouble();
-        return panel && qAbs(panel->y() - (s->height() - height)) < 0.5;
+        return QuickItems::sheetSettled(find(name), 0.5);
     }
     void openMore()
     {
-        tap(find(u"seeMoreCard"_s));
+        QuickItems::click(find(u"seeMoreCard"_s));
         QVERIFY(screen->showingCallerSelection());
         QTRY_VERIFY(settled(u"callerSelectionSheet"_s));
         // Made on the first selection; its cards fade in as it slides up.
@@ -164,7 +101,7 @@ struct LoadedScreen {
     }
     [[nodiscard]] bool cardsFadedIn() const
     {
-        const auto items = allItems(view);
+        const auto items = QuickItems::allItems(view);
         return std::all_of(items.begin(), items.end(), [](const QQuickItem *item) {
             return item->objectName() != u"selectionCard"_s || item->opacity() >= 1.0;
         });
@@ -173,7 +110,7 @@ struct LoadedScreen {
     ScreenFixture f;
     QQmlEngine engine;
     QQuickWindow window;
-    std::unique_ptr<QObject> root;
+    std::unique_ptr<QQuickItem> root;
     QQuickItem *view = nullptr;
     ContentView *screen = nullptr;
     CallerSelectionSheet *sheet = nullptr;
@@ -222,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(s.shownCards(), (QStringList{u"Mom, Family"_s, u"Dr. Martin, Doctor"_s,
                                               u"Office, Work"_s, u"Home Emergency, Emergency"_s}));
         QVERIFY(s.named(u"Clear"_s).isEmpty());
-        QVERIFY(!LoadedScreen::isShown(s.find(u"resultCount"_s)));
+        QVERIFY(!QuickItems::isShown(s.find(u"resultCount"_s)));
         // Imported but not in use: no gear, and the banner invites an import.
         QVERIFY(s.named(u"Edit custom audio"_s).isEmpty());
         QCOMPARE(s.textOf(u"bannerSubtitle"_s), u"Import your audio"_s);
@@ -257,7 +194,7 @@ private Q_SLOTS:
         typeText(s.window, u"fAm"_s);
 
         QCOMPARE(s.sheet->searchText(), u"fAm"_s);
-        QTRY_VERIFY(LoadedScreen::isShown(s.find(u"resultCount"_s)));
+        QTRY_VERIFY(QuickItems::isShown(s.find(u"resultCount"_s)));
         QCOMPARE(s.textOf(u"resultCount"_s), u"1 result"_s);
         QTRY_COMPARE(s.shownCards(), QStringList{u"Mom, Family"_s});
 
@@ -265,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(s.sheet->searchText(), QString());
         QCOMPARE(s.find(u"searchField"_s)->property("text").toString(), QString());
         QTRY_COMPARE(s.shownCards().size(), 4);
-        QTRY_VERIFY(!LoadedScreen::isShown(s.find(u"resultCount"_s)));
+        QTRY_VERIFY(!QuickItems::isShown(s.find(u"resultCount"_s)));
     }
 
     void choosingACardByEachMeansSelectsItAndCloses_data()
@@ -285,9 +222,9 @@ private Q_SLOTS:
         QQuickItem *office = s.named(u"Office, Work"_s).value(0);
         QVERIFY(office);
         if (means == u"mouse"_s) {
-            s.tap(office);
+            QuickItems::click(office);
         } else if (means == u"press"_s) {
-            LoadedScreen::press(office);
+            QuickItems::press(office);
         } else {
             office->forceActiveFocus(Qt::TabFocusReason);
             QTest::keyClick(&s.window, Qt::Key_Return);
@@ -404,7 +341,7 @@ private Q_SLOTS:
         typeText(s.window, u"01 CALL"_s);
 
         QCOMPARE(s.textOf(numberError), lettersMessage);
-        QVERIFY(LoadedScreen::isShown(s.find(numberError)));
+        QVERIFY(QuickItems::isShown(s.find(numberError)));
         QCOMPARE(s.named(lettersMessage, s.selection()).size(), 1);
         QCOMPARE(numberAccessible->text(QAccessible::Description), lettersMessage);
         QQuickItem *saveButton = s.named(save, s.selection()).value(0);
@@ -413,8 +350,8 @@ private Q_SLOTS:
         QVERIFY(!saveButton->isEnabled());
         QCOMPARE(QAccessible::queryAccessibleInterface(saveButton)->text(QAccessible::Description),
                  lettersMessage);
-        LoadedScreen::press(saveButton);
-        QVERIFY(LoadedScreen::isShown(s.find(sheet)));
+        QuickItems::press(saveButton);
+        QVERIFY(QuickItems::isShown(s.find(sheet)));
         QCOMPARE(s.f.store.data(ContactNameManager::customNumbersKey), std::nullopt);
 
         // An overlong name too: its own message, on its own field.
@@ -426,17 +363,17 @@ private Q_SLOTS:
                  nameMessage);
         QTest::keyClick(&s.window, Qt::Key_Backspace);
         QTRY_COMPARE(s.textOf(nameError), QString());
-        QVERIFY(!LoadedScreen::isShown(s.find(nameError)));
+        QVERIFY(!QuickItems::isShown(s.find(nameError)));
 
         // Put right, the number saves and rings.
         number->forceActiveFocus();
         QTest::keyClick(&s.window, Qt::Key_A, Qt::ControlModifier);
         typeText(s.window, u"01 98 00 11 22"_s);
-        QTRY_VERIFY(!LoadedScreen::isShown(s.find(numberError)));
+        QTRY_VERIFY(!QuickItems::isShown(s.find(numberError)));
         QVERIFY(saveButton->isEnabled());
         QCOMPARE(QAccessible::queryAccessibleInterface(saveButton)->text(QAccessible::Description),
                  QString());
-        LoadedScreen::press(saveButton);
+        QuickItems::press(saveButton);
         s.f.engine.runLoop.runPending();
         QTRY_VERIFY(!s.find(sheet)->isVisible());
         if (recordingEditor) {
@@ -508,7 +445,7 @@ private Q_SLOTS:
         auto *save = s.named(u"Save Changes"_s, s.selection()).value(0);
         QVERIFY(save);
         const QColor accent = stealth ? Theme::instance().gray() : Theme::instance().green();
-        LoadedScreen::press(save);
+        QuickItems::press(save);
         QVERIFY(!s.sheet->showingCustomAudioEdit());
         QCOMPARE(s.screen->customCallerName(), u"Mom"_s);
         QCOMPARE(s.screen->customAudioName(), u"Boss call"_s); // empty keeps the former
