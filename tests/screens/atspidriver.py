@@ -1,12 +1,14 @@
 """Drives the real program over the accessibility bus, as a screen reader or switch device
 drives it; shared by the end-to-end runs (main_endtoend.py, settings_endtoend.py,
-selection/selection_endtoend.py)."""
+selection/selection_endtoend.py), which start it through run() and Session."""
 
 import os
 import queue
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -189,12 +191,67 @@ class Screen:
 
 
 def start(program, home, display, pyatspi):
-    """The program started, on the accessibility bus, and its accessible tree."""
+    """The program started, on the accessibility bus, and its accessible tree; stopped again if
+    it never gets there."""
     app = App(program, home, display)
-    wait_for("the app to start", lambda: app.logged(READY), 60)
-    screen = Screen(pyatspi, app.process.pid)
-    wait_for("the app on the accessibility bus", screen.app, 30)
+    try:
+        wait_for("the app to start", lambda: app.logged(READY), 60)
+        screen = Screen(pyatspi, app.process.pid)
+        wait_for("the app on the accessibility bus", screen.app, 30)
+    except BaseException:
+        app.stop()
+        raise
     return app, screen
+
+
+class Session:
+    """The program started in a home of its own, as a `with` block: leaving it stops the program
+    and removes the home. Unless `consent_answered` is false the consent question was answered
+    on an earlier launch, so that no question covers the window."""
+
+    def __init__(self, program, display, pyatspi, consent_answered=True):
+        self.program = program
+        self.display = display
+        self.pyatspi = pyatspi
+        self.home = tempfile.mkdtemp(prefix="calvento-e2e-")
+        if not consent_answered:
+            config = os.path.join(self.home, ".config", "calvento")
+            os.makedirs(config)
+            with open(os.path.join(config, "calvento.conf"), "w", encoding="utf-8") as conf:
+                conf.write("[General]\n")
+        self.app = None
+        self.screen = None
+
+    def __enter__(self):
+        try:
+            self.app, self.screen = start(self.program, self.home, self.display, self.pyatspi)
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *_):
+        if self.app:
+            self.app.stop()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def restart(self):
+        """The program stopped and started again in the same home, with what it stored."""
+        self.app.stop()
+        self.app, self.screen = start(self.program, self.home, self.display, self.pyatspi)
+
+
+def run(test, usage):
+    """An end-to-end run: `test(program, display, pyatspi)` on the program named on the command
+    line; the usage (exit 2) without one, a skip (exit 77) without the services."""
+    if len(sys.argv) != 2:
+        print(usage)
+        return 2
+    found = environment()
+    if not found:
+        return SKIP
+    display, pyatspi = found
+    return test(sys.argv[1], display, pyatspi)
 
 
 def environment():

@@ -7,27 +7,16 @@ Usage: main_endtoend.py PATH_TO_CALVENTO   (under scripts/with-services)
 """
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspidriver import SKIP, environment, start, wait_for  # noqa: E402
+from atspidriver import Session, run, wait_for  # noqa: E402
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    found = environment()
-    if not found:
-        return SKIP
-    display, pyatspi = found
-
-    home = tempfile.mkdtemp(prefix="calvento-e2e-")
-    app, screen = start(sys.argv[1], home, display, pyatspi)
-    try:
+def main(program, display, pyatspi):
+    with Session(program, display, pyatspi) as session:
+        app, screen = session.app, session.screen
 
         def logged_after(mark, line):
             return line in app.collect()[mark:]
@@ -49,7 +38,7 @@ def main():
 
         # A call rung from the command line is answered through the call window.
         mark = len(app.collect())
-        subprocess.run([sys.argv[1], "trigger", "--contact", "doctor", "--delay", "immediate"],
+        subprocess.run([program, "trigger", "--contact", "doctor", "--delay", "immediate"],
                        check=True, env=app.env, timeout=30)
         wait_for("the call ringing",
                  lambda: logged_after(mark, "✅ Incoming call reported successfully"), 30)
@@ -58,18 +47,10 @@ def main():
         wait_for("the recording playing",
                  lambda: logged_after(mark,
                                       "🔊 Audio playback started (will auto-end when finished)"))
-    finally:
-        app.stop()
-        shutil.rmtree(home, ignore_errors=True)
 
     # A first launch asks whether usage may be counted, over the window, made when it is asked.
-    home = tempfile.mkdtemp(prefix="calvento-e2e-")
-    config = os.path.join(home, ".config", "calvento")
-    os.makedirs(config)
-    with open(os.path.join(config, "calvento.conf"), "w", encoding="utf-8") as conf:
-        conf.write("[General]\n")
-    app, screen = start(sys.argv[1], home, display, pyatspi)
-    try:
+    with Session(program, display, pyatspi, consent_answered=False) as session:
+        app, screen = session.app, session.screen
         # It is asked once the window is active, as when the user clicks into it.
         window = wait_for("the window", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid)],
@@ -80,10 +61,7 @@ def main():
         wait_for("the refusal", lambda: app.logged("❌ Tracking denied by user"))
         print("PASS", flush=True)
         return 0
-    finally:
-        app.stop()
-        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main, __doc__))

@@ -6,26 +6,15 @@ Usage: settings_endtoend.py PROGRAM  (under scripts/with-services, which provide
 display and the session bus; exits 77, a skip, without them or without python3-pyatspi)."""
 
 import os
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspidriver import SKIP, environment, fail, start, wait_for  # noqa: E402
+from atspidriver import Session, fail, run, wait_for  # noqa: E402
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    found = environment()
-    if not found:
-        return SKIP
-    display, pyatspi = found
-
-    home = tempfile.mkdtemp(prefix="calvento-e2e-")
-    app, screen = start(sys.argv[1], home, display, pyatspi)
-    try:
+def main(program, display, pyatspi):
+    with Session(program, display, pyatspi) as session:
+        app, screen = session.app, session.screen
         # Stealth mode on: stored at once, and the main screen behind shows its badge.
         screen.press("Settings")
         switch = screen.one("Ultra Stealth Mode")
@@ -39,19 +28,19 @@ def main():
         screen.press("Stealth")
         screen.one("Icon Changed")
         wait_for("the icon stored", lambda: app.stored("selectedAppIcon") == "AppIconAlt")
-        entry = os.path.join(home, ".local", "share", "applications",
+        entry = os.path.join(session.home, ".local", "share", "applications",
                              "com.calvento.Calvento.desktop")
-        icon = os.path.join(home, ".local", "share", "calvento", "icons", "AppIconAlt.svg")
+        icon = os.path.join(session.home, ".local", "share", "calvento", "icons",
+                            "AppIconAlt.svg")
         with open(entry, encoding="utf-8") as desktop:
             if ("Icon=" + icon + "\n") not in desktop.read():
                 fail("the desktop entry override does not name the discreet icon")
         screen.press("OK")
         screen.press("Back")
 
-        app.stop()
-
         # A restart keeps stealth mode: the switch is on and the main screen has its badge.
-        app, screen = start(sys.argv[1], home, display, pyatspi)
+        session.restart()
+        app, screen = session.app, session.screen
         screen.one("Ultra Stealth Mode")
         if app.stored("isStealthModeEnabled") != "true":
             fail("stealth mode lost on restart")
@@ -70,10 +59,7 @@ def main():
         wait_for("zero bytes stored", lambda: app.stored("customContactNames") == "@ByteArray()")
         print("PASS", flush=True)
         return 0
-    finally:
-        app.stop()
-        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main, __doc__))

@@ -7,27 +7,15 @@ display and the session bus; exits 77, a skip, without them)."""
 
 import os
 import re
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from atspidriver import SKIP, environment, fail, start, wait_for  # noqa: E402
+from atspidriver import Session, fail, run, wait_for  # noqa: E402
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    found = environment()
-    if not found:
-        return SKIP
-    display, pyatspi = found
-
-    home = tempfile.mkdtemp(prefix="calvento-e2e-")
-    app, screen = start(sys.argv[1], home, display, pyatspi)
-    try:
-
+def main(program, display, pyatspi):
+    with Session(program, display, pyatspi) as session:
+        app, screen = session.app, session.screen
         # "More" opens the selection sheet; a search for "fam" finds Mom alone.
         more = wait_for("the More card", lambda: [n for n in screen.names(r"More.*")])
         screen.press(more[0])
@@ -62,10 +50,7 @@ def main():
                              for line in app.collect()), 20)
         print("PASS", flush=True)
         return 0
-    finally:
-        app.stop()
-        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main, __doc__))
