@@ -66,7 +66,7 @@ struct RealBackends {
         auto *button = window->findChild<QQuickItem *>(QStringLiteral("answerButton"));
         QVERIFY(button);
         const QPointF centre =
-            button->mapToScene(QPointF(button->width() / 2, button->width() / 2));
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     }
 
@@ -159,7 +159,7 @@ private Q_SLOTS:
 
         auto *end = app.view.window()->findChild<QQuickItem *>(QStringLiteral("endButton"));
         QVERIFY(end);
-        const QPointF centre = end->mapToScene(QPointF(end->width() / 2, end->width() / 2));
+        const QPointF centre = end->mapToScene(QPointF(end->width() / 2, end->height() / 2));
         QTest::mouseClick(app.view.window(), Qt::LeftButton, {}, centre.toPoint());
         QTRY_COMPARE_WITH_TIMEOUT(app.engine.callState().kind(), CallState::Kind::Idle,
                                   endTimeoutMs);
