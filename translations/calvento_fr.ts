@@ -981,6 +981,30 @@
         <source>Calls that never name the app</source>
         <translation>Des appels qui ne nomment jamais l&apos;app</translation>
     </message>
+    <message>
+        <source>RINGTONE</source>
+        <translation>SONNERIE</translation>
+    </message>
+    <message>
+        <source>The system ringtone sounds like any other call on this device.</source>
+        <translation>La sonnerie du système sonne comme tout autre appel sur cet appareil.</translation>
+    </message>
+    <message>
+        <source>System ringtone</source>
+        <translation>Sonnerie du système</translation>
+    </message>
+    <message>
+        <source>The ringtone of the sound theme</source>
+        <translation>La sonnerie du thème sonore</translation>
+    </message>
+    <message>
+        <source>Not installed here: the classic tone rings</source>
+        <translation>Absente ici : la sonnerie classique retentit</translation>
+    </message>
+    <message>
+        <source>Classic tone</source>
+        <translation>Sonnerie classique</translation>
+    </message>
 </context>
 <context>
     <name>SheetPage</name>

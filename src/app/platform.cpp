@@ -36,6 +36,21 @@ Platform::Platform()
                              followDiscreet();
                          }
                      });
+    // The ringtone chosen in the settings, from the next call on; without a system ringtone
+    // installed the ring tone falls back to ours by itself.
+    const auto followRingtone = [this] {
+        ringTone.setChoice(SettingsView::storedRingtoneChoice(preferences) ==
+                                   SettingsView::RingtoneChoice::ClassicTone
+                               ? RingTone::Choice::Classic
+                               : RingTone::Choice::System);
+    };
+    followRingtone();
+    QObject::connect(&preferences, &PreferencesStore::valueChanged, &ringTone,
+                     [followRingtone](const QString &key) {
+                         if (key == SettingsView::ringtoneChoiceKey) {
+                             followRingtone();
+                         }
+                     });
     // A delivered notification's badge is the application's badge.
     QObject::connect(&notificationCenter, &UserNotificationCenter::badgeNumberRequested,
                      &application, [this](int number) { application.setBadgeNumber(number); });

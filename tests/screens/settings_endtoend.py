@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The real program driven over the accessibility bus: stealth mode on and kept across a
-restart, the discreet icon chosen, and a caller renamed and the names reset, from settings.
+restart, the classic tone chosen over the system ringtone, the discreet icon chosen, and a
+caller renamed and the names reset, from settings.
 
 Usage: settings_endtoend.py PROGRAM  (under scripts/with-services, which provides the X
 display and the session bus; exits 77, a skip, without them or without python3-pyatspi)."""
@@ -22,6 +23,18 @@ def main(program, display, pyatspi):
             fail("stealth mode on in a fresh store")
         screen.press("Ultra Stealth Mode")
         wait_for("stealth mode stored", lambda: app.stored("isStealthModeEnabled") == "true")
+
+        # The ringtone, two radio buttons: the system's until the classic tone is chosen, which
+        # is stored at once.
+        system = screen.one("System ringtone")
+        if system.getRole() != pyatspi.ROLE_RADIO_BUTTON:
+            fail("the system ringtone is a %s, not a radio button" % system.getRoleName())
+        if not system.getState().contains(pyatspi.STATE_CHECKED):
+            fail("the system ringtone is not the one chosen in a fresh store")
+        screen.press("Classic tone")
+        wait_for("the classic tone stored", lambda: app.stored("ringtoneChoice") == "classic")
+        if not screen.one("Classic tone").getState().contains(pyatspi.STATE_CHECKED):
+            fail("the classic tone is stored but not shown as chosen")
 
         # The discreet icon: the alert, the stored choice, the desktop entry's icon.
         screen.press("App icon")

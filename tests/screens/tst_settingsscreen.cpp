@@ -9,9 +9,14 @@
 #include "screens/settings/settingsview.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -55,6 +60,10 @@ struct SettingsHost : MainScreenHost {
             }
         }
         return nullptr;
+    }
+    [[nodiscard]] static QAccessibleInterface *accessible(QQuickItem *item)
+    {
+        return QuickItems::accessible(item);
     }
     [[nodiscard]] static QString accessibleName(QQuickItem *item)
     {
@@ -147,6 +156,78 @@ private Q_SLOTS:
         QVERIFY(h.open());
         QVERIFY(QuickItems::accessible(h.find(QStringLiteral("stealthSwitch")))->state().checked);
         QVERIFY(h.find(QStringLiteral("stealthBenefits")));
+    }
+
+    // The two ringtones, one of them marked, chosen by mouse, keyboard and accessible press; the
+    // system one says when the desktop has none.
+    void ringtoneChoice_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("stealth");
+        QTest::addColumn<QString>("systemSubtitle");
+        QTest::newRow("installed")
+            << true << false << QStringLiteral("The ringtone of the sound theme");
+        QTest::newRow("none installed")
+            << false << false << QStringLiteral("Not installed here: the classic tone rings");
+        QTest::newRow("stealth mode")
+            << true << true << QStringLiteral("The ringtone of the sound theme");
+    }
+
+    void ringtoneChoice()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, stealth);
+        QFETCH(QString, systemSubtitle);
+        // Data folders of the test's own, with or without the freedesktop theme's ringtone.
+        QTemporaryDir data;
+        const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", dataDirs); });
+        if (installed) {
+            QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("sounds/freedesktop/stereo"))));
+            QFile sound(
+                data.filePath(QStringLiteral("sounds/freedesktop/stereo/phone-incoming-call.oga")));
+            QVERIFY(sound.open(QIODevice::WriteOnly));
+        }
+
+        SettingsHost h(stealth);
+        QVERIFY(h.open());
+        QQuickItem *system = h.find(QStringLiteral("systemRingtoneRow"));
+        QQuickItem *classic = h.find(QStringLiteral("classicToneRow"));
+        QVERIFY(system && classic);
+        QCOMPARE(h.accessibleName(system), QStringLiteral("System ringtone"));
+        QCOMPARE(h.accessibleName(classic), QStringLiteral("Classic tone"));
+        QCOMPARE(h.accessible(system)->text(QAccessible::Description), systemSubtitle);
+        for (QQuickItem *row : {system, classic}) {
+            QCOMPARE(h.accessible(row)->role(), QAccessible::RadioButton);
+            QVERIFY(h.accessible(row)->state().checkable);
+            QCOMPARE(row->property("symbolColor").value<QColor>() == Theme::instance().gray(),
+                     stealth);
+        }
+        const auto chosen = [&](QQuickItem *row, const char *stored) {
+            QQuickItem *other = row == system ? classic : system;
+            return h.f.store.string(SettingsView::ringtoneChoiceKey) ==
+                       std::optional(QString::fromLatin1(stored)) &&
+                   h.accessible(row)->state().checked && !h.accessible(other)->state().checked &&
+                   h.find(QStringLiteral("selectionMark"), row) &&
+                   !h.find(QStringLiteral("selectionMark"), other);
+        };
+        // Nothing stored: the system ringtone is the one.
+        QVERIFY(h.accessible(system)->state().checked);
+        QVERIFY(!h.accessible(classic)->state().checked);
+        QVERIFY(h.find(QStringLiteral("selectionMark"), system));
+
+        h.click(classic);
+        QVERIFY(chosen(classic, "classic"));
+        h.key(system, Qt::Key_Space);
+        QVERIFY(chosen(system, "system"));
+        QVERIFY(h.pressAccessibly(classic));
+        QVERIFY(chosen(classic, "classic"));
+        h.key(system, Qt::Key_Return);
+        QVERIFY(chosen(system, "system"));
+        // Choosing the one in use again changes nothing.
+        h.click(system);
+        QVERIFY(chosen(system, "system"));
     }
 
     void rowsByTheirTextsAndLinksToTheDesktop()

@@ -133,6 +133,56 @@ private Q_SLOTS:
         QCOMPARE(f.store.contains(AppIconSelector::selectedAppIconKey), false);
     }
 
+    // "system" or "classic"; whatever else is stored reads as the system ringtone.
+    void ringtoneChoiceOfTheStoredValue_data()
+    {
+        using Choice = SettingsView::RingtoneChoice;
+        QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+        QTest::addColumn<Choice>("choice");
+        QTest::newRow("nothing stored") << QVariant() << Choice::SystemRingtone;
+        QTest::newRow("system") << QVariant(QStringLiteral("system")) << Choice::SystemRingtone;
+        QTest::newRow("classic") << QVariant(QStringLiteral("classic")) << Choice::ClassicTone;
+        QTest::newRow("other case")
+            << QVariant(QStringLiteral("Classic")) << Choice::SystemRingtone;
+        QTest::newRow("garbage") << QVariant(QStringLiteral("ringring")) << Choice::SystemRingtone;
+        QTest::newRow("empty") << QVariant(QString()) << Choice::SystemRingtone;
+        QTest::newRow("not a text") << QVariant(true) << Choice::SystemRingtone;
+    }
+    void ringtoneChoiceOfTheStoredValue()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(SettingsView::RingtoneChoice, choice);
+        SettingsFixture f;
+        QSignalSpy changed(&f.settings, &SettingsView::ringtoneChoiceChanged);
+        if (stored.typeId() == QMetaType::QString) {
+            f.store.setString(SettingsView::ringtoneChoiceKey, stored.toString());
+        } else if (stored.typeId() == QMetaType::Bool) {
+            f.store.setBoolean(SettingsView::ringtoneChoiceKey, stored.toBool());
+        }
+        QCOMPARE(changed.size(), stored.isValid() ? 1 : 0);
+        QCOMPARE(f.settings.ringtoneChoice(), choice);
+        QCOMPARE(SettingsView::storedRingtoneChoice(f.store), choice);
+    }
+
+    void ringtoneChoiceWritesAtOnce()
+    {
+        SettingsFixture f;
+        QSignalSpy changed(&f.settings, &SettingsView::ringtoneChoiceChanged);
+        f.settings.setRingtoneChoice(SettingsView::RingtoneChoice::SystemRingtone);
+        QCOMPARE(f.store.string(SettingsView::ringtoneChoiceKey),
+                 std::optional(QStringLiteral("system")));
+        QCOMPARE(changed.size(), 1);
+        f.settings.setRingtoneChoice(SettingsView::RingtoneChoice::ClassicTone);
+        QCOMPARE(f.store.string(SettingsView::ringtoneChoiceKey),
+                 std::optional(QStringLiteral("classic")));
+        QCOMPARE(f.settings.ringtoneChoice(), SettingsView::RingtoneChoice::ClassicTone);
+        QCOMPARE(changed.size(), 2);
+        // Kept across a restart.
+        f.store.flush();
+        QCOMPARE(SettingsView::storedRingtoneChoice(PreferencesStore(f.path())),
+                 SettingsView::RingtoneChoice::ClassicTone);
+    }
+
     void linksGoToTheMakersPages()
     {
         SettingsFixture f;

@@ -147,6 +147,35 @@ SheetStack {
                 }
             }
 
+            // What a call rings with: one of two, the mark on the one in use.
+            SectionCard {
+                width: parent.width
+                header: qsTr("RINGTONE")
+                footer: qsTr("The system ringtone sounds like any other call on this device.")
+
+                RingtoneRow {
+                    objectName: "systemRingtoneRow"
+                    text: qsTr("System ringtone")
+                    subtitle: root.settings.isSystemRingtoneInstalled
+                              ? qsTr("The ringtone of the sound theme")
+                              : qsTr("Not installed here: the classic tone rings")
+                    symbol: "speaker.wave.2.fill"
+                    symbolColor: root.tint(Theme.pink)
+                    markColor: root.tint(Theme.indigo)
+                    checked: root.settings.ringtoneChoice === SettingsViewState.SystemRingtone
+                    onClicked: root.settings.ringtoneChoice = SettingsViewState.SystemRingtone
+                }
+                RingtoneRow {
+                    objectName: "classicToneRow"
+                    text: qsTr("Classic tone")
+                    symbol: "music.note"
+                    symbolColor: root.tint(Theme.orange)
+                    markColor: root.tint(Theme.indigo)
+                    checked: root.settings.ringtoneChoice === SettingsViewState.ClassicTone
+                    onClicked: root.settings.ringtoneChoice = SettingsViewState.ClassicTone
+                }
+            }
+
             SectionCard {
                 width: parent.width
                 header: qsTr("HELP & SUPPORT")

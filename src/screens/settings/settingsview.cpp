@@ -5,6 +5,7 @@
 
 #include "platform/application.h"
 #include "platform/haptics.h"
+#include "platform/linux/call/ringtone.h"
 #include "platform/preferencesstore.h"
 #include "platform/runloop.h"
 #include "screens/common/theme.h"
@@ -21,6 +22,8 @@ SettingsView::SettingsView(PreferencesStore &store, Application &application, Ha
     connect(&m_store, &PreferencesStore::valueChanged, this, [this](const QString &key) {
         if (key == stealthModeKey) {
             Q_EMIT stealthModeChanged();
+        } else if (key == ringtoneChoiceKey) {
+            Q_EMIT ringtoneChoiceChanged();
         } else if (key == AppIconSelector::selectedAppIconKey) {
             Q_EMIT currentIconNameChanged();
         }
@@ -38,6 +41,29 @@ void SettingsView::setStealthModeEnabled(bool enabled)
     if (enabled != isStealthModeEnabled()) {
         m_store.setBoolean(stealthModeKey, enabled);
     }
+}
+
+namespace {
+const QString systemRingtoneValue = QStringLiteral("system");
+const QString classicToneValue = QStringLiteral("classic");
+} // namespace
+
+SettingsView::RingtoneChoice SettingsView::storedRingtoneChoice(const PreferencesStore &store)
+{
+    return store.string(ringtoneChoiceKey) == classicToneValue ? RingtoneChoice::ClassicTone
+                                                               : RingtoneChoice::SystemRingtone;
+}
+
+void SettingsView::setRingtoneChoice(RingtoneChoice choice)
+{
+    m_store.setString(ringtoneChoiceKey, choice == RingtoneChoice::ClassicTone
+                                             ? classicToneValue
+                                             : systemRingtoneValue);
+}
+
+bool SettingsView::isSystemRingtoneInstalled()
+{
+    return SoundTheme::ringtone().has_value();
 }
 
 QString SettingsView::currentIconName() const

@@ -13,8 +13,9 @@ class Haptics;
 class PreferencesStore;
 class RunLoop;
 
-// The settings screen's state. It keeps nothing of its own: the stealth switch and the icon name
-// are the stored preferences, read again whenever they change, and the links go to the desktop.
+// The settings screen's state. It keeps nothing of its own: the stealth switch, the ringtone and
+// the icon name are the stored preferences, read again whenever they change, and the links go to
+// the desktop.
 class SettingsView : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,10 @@ class SettingsView : public QObject
     QML_UNCREATABLE("made by the application")
     Q_PROPERTY(bool isStealthModeEnabled READ isStealthModeEnabled WRITE setStealthModeEnabled
                    NOTIFY stealthModeChanged)
+    Q_PROPERTY(RingtoneChoice ringtoneChoice READ ringtoneChoice WRITE setRingtoneChoice NOTIFY
+                   ringtoneChoiceChanged)
+    Q_PROPERTY(
+        bool isSystemRingtoneInstalled READ isSystemRingtoneInstalled NOTIFY ringtoneChoiceChanged)
     Q_PROPERTY(QString currentIconName READ currentIconName NOTIFY currentIconNameChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(AppIconSelector *iconSelector READ iconSelector CONSTANT)
@@ -32,13 +37,24 @@ public:
     enum class Link { HelpCenter, ContactSupport, PrivacyPolicy, YourRights, Terms };
     Q_ENUM(Link)
 
+    // What a call rings with: the desktop's ringtone, or the classic tone of our own.
+    enum class RingtoneChoice { SystemRingtone, ClassicTone };
+    Q_ENUM(RingtoneChoice)
+
     static inline const QString stealthModeKey = QStringLiteral("isStealthModeEnabled");
+    // "system" or "classic"; any other value reads as "system".
+    static inline const QString ringtoneChoiceKey = QStringLiteral("ringtoneChoice");
 
     SettingsView(PreferencesStore &store, Application &application, Haptics &haptics,
                  RunLoop &runLoop, QObject *parent = nullptr);
 
     [[nodiscard]] bool isStealthModeEnabled() const;
     void setStealthModeEnabled(bool enabled);
+    [[nodiscard]] RingtoneChoice ringtoneChoice() const { return storedRingtoneChoice(m_store); }
+    void setRingtoneChoice(RingtoneChoice choice);
+    [[nodiscard]] static RingtoneChoice storedRingtoneChoice(const PreferencesStore &store);
+    // Whether the desktop's sound theme has a ringtone; without one the classic tone rings.
+    [[nodiscard]] static bool isSystemRingtoneInstalled();
     [[nodiscard]] QString currentIconName() const;
     // The program's own version, "1.0.0".
     [[nodiscard]] static QString version();
@@ -52,6 +68,7 @@ public:
 
 Q_SIGNALS:
     void stealthModeChanged();
+    void ringtoneChoiceChanged();
     void currentIconNameChanged();
 
 private:
